@@ -1,0 +1,85 @@
+#include "formbuilder.h"
+
+#include "outputeditor.h"
+#include "tagbutton.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tessavel {
+
+void applyLabelLook(QLabel *label)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(false);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+namespace {
+
+QWidget *createControl(const ControlDecl &decl, QWidget *parent, OutputEditor *editor)
+{
+    const QString text = decl.text.toString();
+    switch (decl.kind) {
+    case ControlKind::GroupFrame:
+        return new QGroupBox(parent);
+    case ControlKind::CaptionedGroupFrame:
+        return new QGroupBox(text, parent);
+    case ControlKind::Label: {
+        auto *label = new QLabel(text, parent);
+        applyLabelLook(label);
+        return label;
+    }
+    case ControlKind::TagButton: {
+        auto *button = new FlatButton(text, parent);
+        if (!decl.snippet.empty()) {
+            const Snippet snippet = decl.snippet;
+            QObject::connect(button, &QPushButton::clicked, editor,
+                             [editor, snippet] { editor->insertSnippet(snippet); });
+        }
+        return button;
+    }
+    case ControlKind::PushButton: {
+        auto *button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::LineEdit:
+        return new QLineEdit(parent);
+    case ControlKind::PictureBox: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    }
+    Q_UNREACHABLE();
+    return nullptr;
+}
+
+} // namespace
+
+void buildControls(QWidget *page, std::span<const ControlDecl> controls, OutputEditor *editor)
+{
+    QHash<QStringView, QWidget *> byName;
+    for (const ControlDecl &decl : controls) {
+        QWidget *parent = decl.parent.isEmpty() ? page : byName.value(decl.parent, nullptr);
+        Q_ASSERT_X(parent, "buildControls", "a frame must be declared before its children");
+        if (!parent)
+            parent = page;
+        QWidget *control = createControl(decl, parent, editor);
+        control->setObjectName(decl.name.toString());
+        if (control->accessibleName().isEmpty() && !decl.text.isEmpty())
+            control->setAccessibleName(decl.text.toString());
+        control->setGeometry(decl.geometry);
+        byName.insert(decl.name, control);
+    }
+}
+
+} // namespace tessavel

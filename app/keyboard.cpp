@@ -1,0 +1,64 @@
+#include "keyboard.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace tessavel {
+
+namespace {
+
+bool windowHoldsShortcut(QWidget *window, const QKeySequence &sequence)
+{
+    const auto actions = window->findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->isEnabled() && action->shortcuts().contains(sequence))
+            return true;
+    }
+    const auto own = window->actions();
+    for (QAction *action : own) {
+        if (action->isEnabled() && action->shortcuts().contains(sequence))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ShortcutPriority::install()
+{
+    static ShortcutPriority *filter = nullptr;
+    if (filter)
+        return;
+    filter = new ShortcutPriority(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+bool ShortcutPriority::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QKeySequence sequence(key->keyCombination());
+    if (!windowHoldsShortcut(widget->window(), sequence))
+        return false;
+    // Not accepted: the shortcut map goes on and runs the action.
+    event->ignore();
+    return true;
+}
+
+QAction *addEscapeCloses(QWidget *window)
+{
+    auto *action = new QAction(window);
+    action->setObjectName(QStringLiteral("escapeCloses"));
+    action->setShortcut(QKeySequence(Qt::Key_Escape));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, &QWidget::close);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace tessavel

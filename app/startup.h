@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tessavel {
+
+// Whether a windowing platform can be reached. Checked before the toolkit
+// starts, so that a machine with no display gets one clear line instead of
+// the toolkit's abort.
+bool displayAvailable();
+
+// Prints that line (and how to run under a virtual X server); returns the
+// exit status.
+int explainMissingDisplay();
+
+} // namespace tessavel

@@ -1,0 +1,7 @@
+#include "collection_page.h"
+
+namespace tessavel::collection {
+
+void buildCollectionPage(const PageContext &) {}
+
+} // namespace tessavel::collection

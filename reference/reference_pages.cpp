@@ -1,0 +1,9 @@
+#include "reference_pages.h"
+
+namespace tessavel::reference {
+
+void buildParameterListPage(const PageContext &) {}
+void buildGetTagExamplesPage(const PageContext &) {}
+void buildTutorialPage(const PageContext &) {}
+
+} // namespace tessavel::reference

@@ -1,0 +1,1 @@
+// The pictures live in the resource objects that Qt adds to this library.

@@ -1,0 +1,7 @@
+#include "tools_page.h"
+
+namespace tessavel::tools {
+
+void buildToolsPage(const PageContext &, CursorPoint &) {}
+
+} // namespace tessavel::tools

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cursorpoint.h"
+#include "pagecontext.h"
+
+namespace tessavel::tools {
+
+// "小工具": the colour picker, whose timer belongs to context.window and
+// samples into cursorPoint, and the converter notice.
+void buildToolsPage(const PageContext &context, CursorPoint &cursorPoint);
+
+} // namespace tessavel::tools

@@ -1,0 +1,11 @@
+#pragma once
+
+class QMainWindow;
+
+namespace tessavel::windows {
+
+// Appends the menus after "  文件  " and connects the link buttons of the
+// first page, which must already be built.
+void installMenus(QMainWindow *window);
+
+} // namespace tessavel::windows
