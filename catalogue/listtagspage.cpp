@@ -1,0 +1,7 @@
+#include "catalogue_pages.h"
+
+namespace tessavel::catalogue {
+
+void buildListTagsPage(const PageContext &) {}
+
+} // namespace tessavel::catalogue
