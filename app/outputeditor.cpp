@@ -41,7 +41,8 @@ OutputEditor::OutputEditor(QWidget *parent)
         palette.setColor(group, QPalette::Base, Qt::white);
     setPalette(palette);
     applyPlainBoxLook(this);
-    document()->setMaximumBlockCount(0); // no length limit
+    // No block limit is set: QPlainTextEdit has no length limit by default,
+    // and setting one would also switch undo off.
     setAccessibleName(QStringLiteral("输出代码"));
 }
 
