@@ -1,0 +1,58 @@
+#include "firstframe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+class FirstPaintWatcher final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // The frame is on screen once this paint has been flushed.
+            QTimer::singleShot(0, [] {
+                bool ok = false;
+                long long start = qgetenv("BENCH_START_NS").toLongLong(&ok);
+                if (!ok)
+                    start = nowNs();
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("first_frame_ms=%.2f peak_rss_kb=%ld\n", (nowNs() - start) / 1e6,
+                            usage.ru_maxrss);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+void reportFirstFrameAndQuit(QWidget *window)
+{
+    window->installEventFilter(new FirstPaintWatcher(window));
+}

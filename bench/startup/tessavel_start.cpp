@@ -1,0 +1,17 @@
+// The program's own start-up path, up to its first frame.
+
+#include "cursorpoint.h"
+#include "firstframe.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tessavel::CursorPoint cursorPoint;
+    tessavel::MainWindow window(cursorPoint);
+    reportFirstFrameAndQuit(&window);
+    window.showCentred();
+    return QApplication::exec();
+}
