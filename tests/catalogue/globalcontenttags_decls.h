@@ -1,0 +1,57 @@
+#pragma once
+
+// The declarations of the pages "全局标签" and "内容标签", looked up the way
+// the tests of both pages need them.
+
+#include "contenttags.h"
+#include "globaltags.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tessavel::testing {
+
+struct TagPage
+{
+    QStringView caption;
+    int tabIndex;
+    std::span<const ControlDecl> controls;
+};
+
+inline const std::array<TagPage, 2> &globalAndContentPages()
+{
+    static const std::array<TagPage, 2> pages{{
+        {u"全局标签", 0, catalogue::globalTagsControls()},
+        {u"内容标签", 2, catalogue::contentTagsControls()},
+    }};
+    return pages;
+}
+
+// The declaration of formName on either page, or nullptr.
+inline const ControlDecl *findDecl(QStringView formName)
+{
+    for (const TagPage &page : globalAndContentPages()) {
+        for (const ControlDecl &decl : page.controls) {
+            if (decl.name == formName)
+                return &decl;
+        }
+    }
+    return nullptr;
+}
+
+inline bool insertsText(const ControlDecl &decl)
+{
+    return decl.kind == ControlKind::TagButton && !decl.snippet.empty();
+}
+
+// What one click writes: the fragments end to end, nothing between them.
+inline QString joinedSnippet(Snippet snippet)
+{
+    QString text;
+    for (const Fragment fragment : snippet)
+        text.append(fragment);
+    return text;
+}
+
+} // namespace tessavel::testing
