@@ -2,8 +2,6 @@
 
 namespace tessavel::reference {
 
-void buildParameterListPage(const PageContext &) {}
-void buildGetTagExamplesPage(const PageContext &) {}
 void buildTutorialPage(const PageContext &) {}
 
 } // namespace tessavel::reference
