@@ -1,0 +1,21 @@
+#include "reference_pages.h"
+
+#include "gettagexamples.h"
+#include "parametertexts.h"
+#include "referencetextbox.h"
+
+namespace tessavel::reference {
+
+void buildParameterListPage(const PageContext &context)
+{
+    // The right box sits one pixel higher than the left, as the form has it.
+    addReferenceTextBox(context.page, u"超级编辑框2", {5, 28, 366, 208}, kParameterListLeft);
+    addReferenceTextBox(context.page, u"超级编辑框3", {377, 27, 366, 208}, kParameterListRight);
+}
+
+void buildGetTagExamplesPage(const PageContext &context)
+{
+    addReferenceTextBox(context.page, u"超级编辑框4", {5, 28, 739, 208}, getTagExamplesText());
+}
+
+} // namespace tessavel::reference

@@ -1,0 +1,160 @@
+// The "视频教程" page: the frame, the three title cards and their caption,
+// and the cards as they are compiled into the program.
+
+#include "tabcontrol.h"
+#include "testsupport.h"
+#include "tutorialcards.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+
+using namespace tessavel;
+using namespace tessavel::reference;
+using tessavel::testing::WindowFixture;
+
+namespace {
+
+constexpr int kTutorialPage = 8;
+
+// The start-of-frame marker of a JPEG and its number of colour components,
+// found by walking the marker segments from the start of the file.
+struct FrameHeader
+{
+    quint8 marker = 0; // 0xC0 baseline, 0xC2 progressive, ...
+    int components = 0;
+};
+
+FrameHeader jpegFrameHeader(const QByteArray &bytes)
+{
+    const auto byteAt = [&bytes](qsizetype i) { return quint8(bytes.at(i)); };
+    if (bytes.size() < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+        return {};
+    qsizetype pos = 2;
+    while (pos + 4 <= bytes.size()) {
+        if (byteAt(pos) != 0xFF)
+            return {};
+        const quint8 marker = byteAt(pos + 1);
+        const int length = byteAt(pos + 2) << 8 | byteAt(pos + 3);
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4
+                                  && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            // Length, precision, height, width, then the component count.
+            if (pos + 9 >= bytes.size())
+                return {};
+            return {marker, byteAt(pos + 9)};
+        }
+        if (marker == 0xDA) // start of scan before any frame header
+            return {};
+        pos += 2 + length;
+    }
+    return {};
+}
+
+} // namespace
+
+class TutorialPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frame()
+    {
+        WindowFixture fixture;
+        auto *frame = fixture.find<QGroupBox>(QStringLiteral("分组框10"));
+        QVERIFY(frame);
+        QCOMPARE(frame->parentWidget(), fixture.window->tabs()->page(kTutorialPage));
+        QCOMPARE(frame->geometry(), QRect(3, 23, 740, 216));
+        QVERIFY(frame->title().isEmpty());
+    }
+
+    // Each card at its natural size in the box's top-left corner.
+    void pictureBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("图片框3") << QStringLiteral("图片框3") << QRect(37, 17, 200, 152);
+        QTest::newRow("图片框4") << QStringLiteral("图片框4") << QRect(268, 16, 200, 152);
+        QTest::newRow("图片框5") << QStringLiteral("图片框5") << QRect(496, 16, 200, 152);
+    }
+
+    void pictureBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+
+        WindowFixture fixture;
+        auto *box = fixture.find<QLabel>(name);
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), fixture.find<QGroupBox>(QStringLiteral("分组框10")));
+        QCOMPARE(box->geometry(), geometry);
+        QCOMPARE(box->pixmap().size(), QSize(200, 150));
+        QVERIFY(!box->hasScaledContents());
+        QCOMPARE(box->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(box->frameShape(), QFrame::NoFrame);
+    }
+
+    // The three cards are distinct pictures, not one shown thrice.
+    void cardsDiffer()
+    {
+        WindowFixture fixture;
+        QList<QImage> images;
+        for (const TutorialCard &card : kTutorialCards)
+            images.append(fixture.find<QLabel>(card.box.toString())->pixmap().toImage());
+        QVERIFY(images[0] != images[1]);
+        QVERIFY(images[1] != images[2]);
+        QVERIFY(images[0] != images[2]);
+    }
+
+    void caption()
+    {
+        WindowFixture fixture;
+        auto *label = fixture.find<QLabel>(QStringLiteral("标签25"));
+        QVERIFY(label);
+        QCOMPARE(label->parentWidget(), fixture.find<QGroupBox>(QStringLiteral("分组框10")));
+        QCOMPARE(label->geometry(), QRect(7, 177, 721, 31));
+        QCOMPARE(label->text(),
+                 QStringLiteral("全套V9视频教程，从phpcms入门到前端的设计、切图、布局，到代码实现，采集，模型制作，二次开发等（敬请期待）"));
+        QCOMPARE(label->font().pixelSize(), 14);
+        QCOMPARE(label->font().weight(), QFont::Normal);
+        QCOMPARE(label->font().families().value(0), QStringLiteral("宋体"));
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // The cards as stored: 200x150 progressive JPEGs at 96 dpi with three
+    // colour components.
+    void cardFiles_data()
+    {
+        QTest::addColumn<QString>("resource");
+        for (const TutorialCard &card : kTutorialCards)
+            QTest::newRow(qPrintable(card.box.toString())) << card.resource.toString();
+    }
+
+    void cardFiles()
+    {
+        QFETCH(QString, resource);
+
+        QFile file(resource);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(resource));
+        const QByteArray bytes = file.readAll();
+
+        const FrameHeader frame = jpegFrameHeader(bytes);
+        QCOMPARE(frame.marker, quint8(0xC2));
+        QCOMPARE(frame.components, 3);
+        // JFIF 1.02 header: version, then 96 x 96 dots per inch.
+        QCOMPARE(bytes.mid(6, 12), QByteArray("JFIF\0\x01\x02\x01\x00\x60\x00\x60", 12));
+
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), QByteArrayLiteral("jpeg"));
+        QCOMPARE(reader.size(), QSize(200, 150));
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+    }
+};
+
+QTEST_MAIN(TutorialPageTest)
+#include "tst_tutorialpage.moc"
