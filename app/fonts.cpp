@@ -12,9 +12,13 @@ QStringList songFamilies()
         QStringLiteral("宋体"),
         QStringLiteral("SimSun"),
         QStringLiteral("NSimSun"),
-        QStringLiteral("Noto Serif CJK SC"),
+        // Same advance widths as the faces above (Latin half, CJK full
+        // width), so captions fit where the form placed them.
         QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("AR PL UMing TW MBE"),
+        // Qt falls back along this list glyph by glyph: the Noto faces
+        // supply the GBK characters that UMing lacks.
+        QStringLiteral("Noto Serif CJK SC"),
+        QStringLiteral("Noto Sans CJK SC"),
     };
 }
 
