@@ -8,7 +8,7 @@ namespace tessavel::maker {
 
 inline constexpr QStringView kName = u"Ombrecht";
 inline constexpr QStringView kHost = u"www.ombrecht.net";
-inline constexpr QStringView kCompany = u"Ombrecht网络工作室";
+inline constexpr QStringView kCompany = u"Ombrecht工作室";
 inline constexpr QStringView kEmail = u"support@ombrecht.net";
 inline constexpr QStringView kForumHost = u"bbs.ombrecht.net";
 

@@ -13,9 +13,10 @@ for size in 16 24; do
         -annotate +0+0 '{}' -colors 256 PNG8:icon-$size.png
 done
 
-# Maker's logo, 155x79: name over a slogan, in the icon's colours.
+# Maker's logo, 155x79. Its box shows only the top-left 128x64, so the
+# mark sits there and the rest is quiet background.
 convert -size 155x79 xc:'#f4f8fd' \
-    -fill '#1f5fa8' -draw 'rectangle 0,0 154,4' -draw 'rectangle 0,74 154,78' \
-    -font "$font" -pointsize 22 -fill '#1f5fa8' -gravity north -annotate +0+10 'Ombrecht' \
-    -pointsize 11 -fill '#ff7a00' -annotate +0+42 '模板 · 代码 · 工具' \
+    -fill '#1f5fa8' -draw 'rectangle 0,0 127,3' -draw 'rectangle 0,60 127,63' \
+    -font "$font" -pointsize 19 -fill '#1f5fa8' -gravity northwest -annotate +10+8 'Ombrecht' \
+    -pointsize 11 -fill '#ff7a00' -annotate +14+36 '模板 · 代码 · 工具' \
     maker-logo.png
