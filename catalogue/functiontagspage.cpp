@@ -1,7 +1,13 @@
 #include "catalogue_pages.h"
+#include "functiontags.h"
+
+#include "formbuilder.h"
 
 namespace tessavel::catalogue {
 
-void buildFunctionTagsPage(const PageContext &) {}
+void buildFunctionTagsPage(const PageContext &context)
+{
+    buildControls(context.page, functionTagsControls(), context.editor);
+}
 
 } // namespace tessavel::catalogue

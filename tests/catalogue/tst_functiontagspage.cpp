@@ -1,0 +1,84 @@
+// The function tags page in a full main window.
+
+#include "functiontags.h"
+#include "pagechecks.h"
+
+#include <QTest>
+
+using namespace tessavel;
+using namespace tessavel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFunctionTagsPage = 4;
+
+} // namespace
+
+class FunctionTagsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data()
+    {
+        addControlColumns();
+        const QString frame = u"分组框7"_s;
+        QTest::newRow("分组框7") << frame << QString() << QString() << QRect(3, 24, 741, 208);
+        QTest::newRow("标签7") << u"标签7"_s << frame << u"功能标签"_s << QRect(16, 0, 48, 16);
+        QTest::newRow("超级按钮23") << u"超级按钮23"_s << frame << u"自定义字段"_s << QRect(80, 88, 72, 24);
+        QTest::newRow("超级按钮24") << u"超级按钮24"_s << frame << u"循环递增"_s << QRect(200, 88, 72, 24);
+    }
+
+    void controls()
+    {
+        verifyControlRow(kFunctionTagsPage);
+    }
+
+    void frameIsThePagesOnlyChild()
+    {
+        const WindowFixture fixture;
+        const QWidget *page = fixture.window->tabs()->page(kFunctionTagsPage);
+        const QList<QWidget *> children = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(children.first()->objectName(), u"分组框7"_s);
+    }
+
+    void tagButtonsInsertTheirSnippets()
+    {
+        const WindowFixture fixture;
+        showPage(fixture, kFunctionTagsPage);
+        verifyEveryTagButton(fixture, catalogue::functionTagsControls());
+    }
+
+    void replacesTheSelection_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("inserted");
+
+        QTest::newRow("自定义字段") << u"超级按钮23"_s
+                                    << u"v9调用自定义字段｛pc ... moreinfo=1}\r\n"
+                                       u"列表页调用：{$r[ziduan]}\r\n"
+                                       u"内容页调用：{$ziduan}"_s;
+        QTest::newRow("循环递增") << u"超级按钮24"_s
+                                  << u"<?php $n=0; ?>\r\n"
+                                     u"{pc:content action=\"lists\" catid=\"\" num=\"\"}\r\n"
+                                     u"{loop $data $r}\r\n"
+                                     u"{$n}<a href=\"{$r[url]}\">{$r[title]}</a>\r\n"
+                                     u" <?php ++$n; ?>\r\n"
+                                     u"{/loop}\r\n"
+                                     u"{/pc}"_s;
+    }
+
+    void replacesTheSelection()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, inserted);
+        const WindowFixture fixture;
+        showPage(fixture, kFunctionTagsPage);
+        verifyReplacesSelection(fixture, button, inserted);
+    }
+};
+
+QTEST_MAIN(FunctionTagsPage)
+#include "tst_functiontagspage.moc"
