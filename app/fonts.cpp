@@ -1,14 +1,16 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace tessavel::fonts {
 
 namespace {
 
-QStringList songFamilies()
+QFont songFace()
 {
-    return {
+    QFont font;
+    font.setFamilies({
         QStringLiteral("宋体"),
         QStringLiteral("SimSun"),
         QStringLiteral("NSimSun"),
@@ -19,34 +21,26 @@ QStringList songFamilies()
         // supply the GBK characters that UMing lacks.
         QStringLiteral("Noto Serif CJK SC"),
         QStringLiteral("Noto Sans CJK SC"),
-    };
+    });
+    font.setWeight(QFont::Normal);
+    return font;
 }
 
 } // namespace
 
 QFont song(qreal pointSize)
 {
-    QFont font;
-    font.setFamilies(songFamilies());
+    QFont font = songFace();
     font.setPointSizeF(pointSize);
-    font.setWeight(QFont::Normal);
     return font;
 }
 
 QFont songPixels(int pixelSize)
 {
-    QFont font;
-    font.setFamilies(songFamilies());
+    QFont font = songFace();
     font.setPixelSize(pixelSize);
-    font.setWeight(QFont::Normal);
     return font;
 }
-
-} // namespace tessavel::fonts
-
-#include <QApplication>
-
-namespace tessavel::fonts {
 
 void applyDefaultGuiFont()
 {
