@@ -5,14 +5,10 @@
 namespace tessavel::fonts {
 
 // "宋体" first; where it is missing, the Song-style CJK faces that the
-// Makefile installs, which cover all of GBK. A fixed chain, so the face
-// never depends on the user's locale.
+// Makefile installs, which together cover all of GBK. A fixed chain, so the
+// face never depends on the user's locale.
 QFont song(qreal pointSize);
 QFont songPixels(int pixelSize);
-
-} // namespace tessavel::fonts
-
-namespace tessavel::fonts {
 
 // The default GUI font of every window: the Song chain at 12 pixels.
 void applyDefaultGuiFont();
