@@ -75,7 +75,9 @@ void buildControls(QWidget *page, std::span<const ControlDecl> controls, OutputE
             parent = page;
         QWidget *control = createControl(decl, parent, editor);
         control->setObjectName(decl.name.toString());
-        if (control->accessibleName().isEmpty() && !decl.text.isEmpty())
+        if (!decl.accessibleName.isEmpty())
+            control->setAccessibleName(decl.accessibleName.toString());
+        else if (control->accessibleName().isEmpty() && !decl.text.isEmpty())
             control->setAccessibleName(decl.text.toString());
         control->setGeometry(decl.geometry);
         byName.insert(decl.name, control);

@@ -27,6 +27,9 @@ struct ControlDecl
     QStringView text;   // caption, or empty
     QRect geometry;     // relative to the parent, 100% scale
     Snippet snippet = {};
+    // What assistive technology reads for a control without a caption,
+    // such as an input box; captioned controls are named by their caption.
+    QStringView accessibleName = {};
 };
 
 } // namespace tessavel

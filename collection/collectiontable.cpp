@@ -20,10 +20,10 @@ constexpr ControlDecl kControls[] = {
     {ControlKind::Label, u"标签32", kBuilder, u"过滤成对标签：", {195, 32, 82, 24}},
     // A child of the page, declared after the frame so that it lies on top;
     // page 280,56 is 277,32 in the frame, between 标签32 and 按钮5.
-    {ControlKind::LineEdit, u"编辑框1", {}, {}, {280, 56, 80, 24}},
+    {ControlKind::LineEdit, u"编辑框1", {}, {}, {280, 56, 80, 24}, {}, u"成对标签名"},
     {ControlKind::PushButton, u"按钮5", kBuilder, u"生成代码", {373, 31, 64, 24}},
     {ControlKind::Label, u"标签33", kBuilder, u"过滤单独标签：", {461, 31, 78, 24}},
-    {ControlKind::LineEdit, u"编辑框2", kBuilder, {}, {552, 31, 80, 24}},
+    {ControlKind::LineEdit, u"编辑框2", kBuilder, {}, {552, 31, 80, 24}, {}, u"单独标签名"},
     {ControlKind::PushButton, u"按钮6", kBuilder, u"生成代码", {648, 30, 64, 24}},
 
     {ControlKind::GroupFrame, kNotes, {}, {}, {3, 104, 741, 135}},
