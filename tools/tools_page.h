@@ -9,4 +9,8 @@ namespace tessavel::tools {
 // samples into cursorPoint, and the converter notice.
 void buildToolsPage(const PageContext &context, CursorPoint &cursorPoint);
 
+// The notice label shows its text on one line; this property keeps the
+// text as the form holds it, line break included.
+inline constexpr char kFormTextProperty[] = "formText";
+
 } // namespace tessavel::tools

@@ -1,0 +1,17 @@
+#include "backgroundfill.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace tessavel::tools {
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace tessavel::tools

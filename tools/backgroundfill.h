@@ -1,0 +1,12 @@
+#pragma once
+
+class QColor;
+class QWidget;
+
+namespace tessavel::tools {
+
+// Paints widget's whole background in colour, as a form control's
+// background colour setting does.
+void fillBackground(QWidget *widget, const QColor &colour);
+
+} // namespace tessavel::tools

@@ -1,0 +1,42 @@
+#include "colourvalue.h"
+
+#include <QStringView>
+
+namespace tessavel::tools {
+
+namespace {
+
+void appendTwoHexDigits(QString &out, int component)
+{
+    static constexpr QStringView kDigits = u"0123456789ABCDEF";
+    out.append(kDigits[(component >> 4) & 0xF]);
+    out.append(kDigits[component & 0xF]);
+}
+
+} // namespace
+
+QString colourValueCaption(ColourComponents components)
+{
+    static constexpr QStringView kPrefix = u"当前颜色值：#";
+    QString caption;
+    caption.reserve(kPrefix.size() + 6);
+    caption.append(kPrefix);
+    appendTwoHexDigits(caption, components.red);
+    appendTwoHexDigits(caption, components.green);
+    appendTwoHexDigits(caption, components.blue);
+    return caption;
+}
+
+ColourValue colourValueOf(const QColor &colour)
+{
+    const QRgb rgb = colour.rgb();
+    return combineColourValue({qRed(rgb), qGreen(rgb), qBlue(rgb)});
+}
+
+QColor colourOf(ColourValue value)
+{
+    const ColourComponents components = splitColourValue(value);
+    return QColor(components.red, components.green, components.blue);
+}
+
+} // namespace tessavel::tools

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "screenreader.h"
+
+namespace tessavel::tools {
+
+// The desktop as the windowing system shows it: Qt's cursor position and a
+// one-pixel grab of the screen under it.
+class SystemScreenReader final : public ScreenReader
+{
+public:
+    std::optional<QPoint> cursorPosition() override;
+    std::optional<QColor> pixelAt(QPoint screenPoint) override;
+};
+
+} // namespace tessavel::tools
