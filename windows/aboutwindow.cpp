@@ -1,0 +1,62 @@
+#include "aboutwindow.h"
+
+#include "maker.h"
+#include "makercontacts.h"
+#include "textjoin.h"
+
+#include <QPushButton>
+
+namespace tessavel::windows {
+
+namespace {
+
+constexpr QSize kOuterSize{380, 338};
+
+constexpr ControlDecl kControls[] = {
+    {ControlKind::Label, u"标签1", {}, u"软件名称： Tessavel", {24, 8, 232, 32}},
+    {ControlKind::Label, u"标签2", {}, u"软件版本： 2.0", {24, 34, 248, 32}},
+    // Composed from the maker's details when the window is built.
+    {ControlKind::Label, u"标签3", {}, {}, {24, 70, 328, 40}},
+    {ControlKind::TagButton, u"超级按钮1", {}, u"确定", {288, 24, 72, 32}},
+    {ControlKind::CaptionedGroupFrame, u"分组框1", {}, u"功能介绍：", {16, 103, 344, 129}},
+    {ControlKind::Label, u"标签4", u"分组框1",
+     u"    Tessavel帮助PhpCMS模板制作者快速、高效地制作风格模板，功能速查，代码生成，方便调用，"
+     u"让你在制作PhpCMS风格模板时时得心应手，PhpCMS爱好者必备！",
+     {15, 22, 320, 66}},
+    {ControlKind::Label, u"标签5", u"分组框1",
+     u"    目前是V2.0的Beta版本，很多功能还没有添加，我们会一直完善它，我们期待着您的意见和建议，"
+     u"以便本软件能更好的帮助您工作 ，最后感谢您使用本软件！",
+     {16, 81, 312, 40}},
+    {ControlKind::PictureBox, u"图片框1", {}, {}, {16, 240, 128, 64}},
+    {ControlKind::PictureBox, u"图片框6", {}, {}, {232, 240, 128, 64}},
+};
+
+} // namespace
+
+AboutWindow::AboutWindow()
+    : InfoWindow(u"关于Tessavel", kOuterSize, kControls)
+{
+    setObjectName(QStringLiteral("AboutWindow"));
+    // Each line ends in CR LF, the last one too.
+    setComposedText(this, u"标签3",
+                    joinText({u"    技术支持:", maker::kName, u" ", maker::kHost, u"\r\n",
+                              u"    ", contacts::kServices, u"\r\n"}));
+    wrapTopAligned(this, {u"标签3", u"标签4", u"标签5"});
+    setPicture(this, u"图片框1", u":/tessavel/maker-logo.png", joinText({maker::kName, u"标志"}));
+    // The template download site of the "PHPCMS资源" menu.
+    setPicture(this, u"图片框6", u":/tessavel/resource-site-logo.png", QStringLiteral("CMS模板库标志"));
+
+    auto *ok = findChild<QPushButton *>(QStringLiteral("超级按钮1"));
+    // Posted, so that the window goes only after the click has been handled.
+    connect(ok, &QPushButton::clicked, this, &QWidget::close, Qt::QueuedConnection);
+    ok->setFocus();
+}
+
+AboutWindow *AboutWindow::openNew()
+{
+    auto *window = new AboutWindow;
+    window->openModal();
+    return window;
+}
+
+} // namespace tessavel::windows
