@@ -10,6 +10,5 @@ inline constexpr QStringView kName = u"Ombrecht";
 inline constexpr QStringView kHost = u"www.ombrecht.net";
 inline constexpr QStringView kCompany = u"Ombrecht工作室";
 inline constexpr QStringView kEmail = u"support@ombrecht.net";
-inline constexpr QStringView kForumHost = u"bbs.ombrecht.net";
 
 } // namespace tessavel::maker

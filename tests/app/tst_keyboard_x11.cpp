@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -20,6 +21,7 @@ class KeyboardTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void shortcutsWinInEveryBox_data();
     void shortcutsWinInEveryBox();
     void boxKeysStayTheBoxes();
@@ -36,8 +38,36 @@ private:
     QLineEdit *m_line = nullptr;
 };
 
+// Links go to this recorder instead of a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+namespace {
+UrlRecorder *urlRecorder()
+{
+    static UrlRecorder recorder;
+    return &recorder;
+}
+} // namespace
+
+void KeyboardTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
 void KeyboardTest::init()
 {
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), urlRecorder(), "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), urlRecorder(), "open");
     m_fixture = std::make_unique<WindowFixture>();
     // A single-line box on the first page, as the generator pages have.
     m_line = new QLineEdit(m_fixture->window->tabs()->page(0));
@@ -52,6 +82,11 @@ void KeyboardTest::init()
 
 void KeyboardTest::cleanup()
 {
+    // A command may have opened a modal window; it goes with the test.
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QApplication::processEvents();
+    }
     m_fixture.reset();
 }
 
@@ -86,14 +121,15 @@ void KeyboardTest::shortcutsWinInEveryBox()
     QFETCH(QKeySequence, key);
     MainWindow *window = m_fixture->window.get();
 
-    // F5 is the window's own; the others are bound here to stand-in menu
-    // commands, as the menus will bind them.
-    QAction *action = window->findChild<QAction *>(QStringLiteral("refresh"));
-    if (key != QKeySequence(Qt::Key_F5)) {
-        action = new QAction(window);
-        action->setShortcut(key);
-        window->addAction(action);
+    // The menu command that holds the key: 刷新, 关于本软件, 模板分享社区
+    // and 版本升级. A text box would take each of them for itself.
+    QAction *action = nullptr;
+    const auto actions = window->findChildren<QAction *>();
+    for (QAction *candidate : actions) {
+        if (candidate->shortcut() == key)
+            action = candidate;
     }
+    QVERIFY(action);
     QSignalSpy triggered(action, &QAction::triggered);
 
     QWidget *target = focusTarget(box);
@@ -119,11 +155,16 @@ void KeyboardTest::boxKeysStayTheBoxes()
     m_line->setText(QStringLiteral("abc"));
     m_line->setFocus();
     QTRY_VERIFY(m_line->hasFocus());
-    QTest::keyClick(m_line, Qt::Key_A, Qt::ControlModifier); // no command holds Ctrl+A here
-    QVERIFY(m_line->hasSelectedText());
+    m_line->setSelection(0, 2);
     QTest::keyClick(m_line, Qt::Key_X, Qt::ControlModifier);
-    QVERIFY(m_line->text().isEmpty());
+    QCOMPARE(m_line->text(), QStringLiteral("c"));
+    QTest::keyClick(m_line, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(m_line, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_line->text(), QStringLiteral("ababc"));
     QTest::keyClick(m_line, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_line->text(), QStringLiteral("abc"));
+    m_line->selectAll();
+    QTest::keyClick(m_line, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(m_line->text(), QStringLiteral("abc"));
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,10 +25,13 @@ int inkWidth(const QWidget *widget, const QString &text)
     return metrics.boundingRect(text).right() + 1;
 }
 
-// Room a push button leaves for its caption: its width less the style's
-// bevel margins.
+// Room a button leaves for its caption: inside the one-pixel border of a
+// flat tag button, inside the style's bevel margins of a push button.
 int buttonTextRoom(const QAbstractButton *button)
 {
+    auto *push = qobject_cast<const QPushButton *>(button);
+    if (push && push->isFlat())
+        return button->width() - 2;
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     return button->width() - margin;
 }

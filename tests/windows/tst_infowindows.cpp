@@ -128,7 +128,7 @@ private slots:
                                                        "E-mail:support@ombrecht.net\r\n"
                                                        "\r\n"
                                                        "\r\n"
-                                                       "Ombrecht网络工作室：www.ombrecht.net")
+                                                       "Ombrecht工作室：www.ombrecht.net")
                                      << QRect(64, 36, 221, 109) << true;
     }
 
