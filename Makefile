@@ -1,12 +1,13 @@
 # Two commands matter: `make run` and `make test`. Both install what is
-# missing on a Debian machine first (as root), then build.
+# missing on a Debian machine first (as root), then build. `make package`
+# builds the Debian package into $(BUILD_DIR).
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize package bench clean
 
 all: build
 
@@ -30,6 +31,9 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	cmake -S . -B $(BUILD_DIR) -DTESSAVEL_BENCH=ON

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessavel"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    QApplication::setDesktopFileName(QStringLiteral("tessavel"));
+    QApplication::setDesktopFileName(QStringLiteral("net.ombrecht.Tessavel"));
 
     // The one global record: zero at start, released when main returns.
     auto cursorPoint = std::make_unique<tessavel::CursorPoint>();

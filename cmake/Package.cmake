@@ -1,0 +1,31 @@
+# `make package`: a Debian package built by CPack from the install rules in
+# cmake/Install.cmake.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tessavel)
+set(CPACK_PACKAGE_VENDOR Ombrecht)
+set(CPACK_PACKAGE_CONTACT "Ombrecht <support@ombrecht.net>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.ombrecht.net/tessavel/)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PhpCMS V9 template code helper")
+set(CPACK_PACKAGE_DESCRIPTION
+"Tessavel is a desktop tool for people who build site templates for the
+PhpCMS V9 content management system. Its buttons insert pc tags with their
+loop blocks, page variables, template functions and small HTML blocks into
+an output editor, ready to be copied into a template file. It also builds
+paged list blocks and content-collection filter rules, lists the common tag
+attributes with worked examples and picks screen colours as HTML codes.
+
+The user interface is in Simplified Chinese.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the libraries the program links to. What Qt loads at
+# run time it cannot see: the platform plugins (xcb, wayland) live in
+# qt6-qpa-plugins, and without them the program cannot open a window. Every
+# text is Chinese, so a CJK font is needed as well; the program looks for
+# these two families.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk | fonts-arphic-uming")
+
+include(CPack)
