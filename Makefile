@@ -40,5 +40,19 @@ bench: build
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	bench/run-all $(BUILD_DIR)
 
+# A fuzz run over the generators and the text "复制" hands out. Its own
+# clang build dir; not part of make test. New corpus entries stay in the
+# build dir, findings land there as crash-* files.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+.PHONY: fuzz
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and libclang-rt-14-dev" >&2; exit 1; }
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVEL_FUZZ=ON
+	cmake --build $(FUZZ_DIR) --target tessavel_fuzz -j $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/tessavel_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus fuzz/corpus
+
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
