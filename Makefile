@@ -46,8 +46,8 @@ bench: build
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 .PHONY: fuzz
-fuzz: deps
-	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and libclang-rt-14-dev" >&2; exit 1; }
+fuzz:
+	@scripts/install-deps fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVEL_FUZZ=ON
 	cmake --build $(FUZZ_DIR) --target tessavel_fuzz -j $(JOBS)
 	mkdir -p $(FUZZ_DIR)/corpus
