@@ -101,7 +101,9 @@ void EditorSoakTest::insertAndCopyStayFlat()
              qPrintable(QStringLiteral("RSS grew from %1 KiB to %2 KiB")
                             .arg(rssAfterWarmUp)
                             .arg(rssAtEnd)));
-    QCOMPARE(fdsAtEnd, fdsAfterWarmUp);
+    // Qt may close a helper descriptor of its own along the way; none may
+    // be gained.
+    QVERIFY2(fdsAtEnd <= fdsAfterWarmUp, "open descriptors grew");
     // The last copy came just before the last clear: one round's snippets,
     // whole and in order, after all that went before.
     QString oneSnippet;

@@ -87,7 +87,9 @@ void PickerSoakTest::hundredThousandTicksStayFlat()
     qInfo("after 1000 ticks: %lld KiB, %lld fds; after 100000: %lld KiB, %lld fds",
           warm.rssKiB, static_cast<long long>(warm.openFds), end.rssKiB,
           static_cast<long long>(end.openFds));
-    QCOMPARE(end.openFds, warm.openFds);
+    // Qt may close a helper descriptor of its own along the way (seen under
+    // Xvfb); none may be gained.
+    QVERIFY2(end.openFds <= warm.openFds, "open descriptors grew");
     QVERIFY2(end.rssKiB - warm.rssKiB < 4 * 1024, "memory grew by more than 4 MiB");
     QCOMPARE(fixture.cursorPoint.x, spots[1].x()); // the last tick's spot
     QCOMPARE(fixture.cursorPoint.y, spots[1].y());
