@@ -1,6 +1,7 @@
 // Long use of the editor path: many snippet insertions with "复制" in
 // between must not leave memory or descriptors behind.
 
+#include "memorymeasure.h"
 #include "processresources.h"
 
 #include "clipboard.h"
@@ -97,7 +98,7 @@ void EditorSoakTest::insertAndCopyStayFlat()
     qInfo("after warm-up: VmRSS %lld KiB, %lld descriptors; at the end: %lld KiB, %lld",
           rssAfterWarmUp, qlonglong(fdsAfterWarmUp), rssAtEnd, qlonglong(fdsAtEnd));
     QVERIFY2(rssAfterWarmUp > 0 && rssAtEnd > 0, "VmRSS not readable");
-    QVERIFY2(rssAtEnd - rssAfterWarmUp < kAllowedGrowthKib,
+    QVERIFY2(!testing::kResidentMemoryIsMeaningful || rssAtEnd - rssAfterWarmUp < kAllowedGrowthKib,
              qPrintable(QStringLiteral("RSS grew from %1 KiB to %2 KiB")
                             .arg(rssAfterWarmUp)
                             .arg(rssAtEnd)));

@@ -3,6 +3,7 @@
 // and open descriptors where they were after the first thousand.
 
 #include "colourpicker.h"
+#include "memorymeasure.h"
 #include "systemscreenreader.h"
 #include "testsupport.h"
 
@@ -90,7 +91,8 @@ void PickerSoakTest::hundredThousandTicksStayFlat()
     // Qt may close a helper descriptor of its own along the way (seen under
     // Xvfb); none may be gained.
     QVERIFY2(end.openFds <= warm.openFds, "open descriptors grew");
-    QVERIFY2(end.rssKiB - warm.rssKiB < 4 * 1024, "memory grew by more than 4 MiB");
+    QVERIFY2(!testing::kResidentMemoryIsMeaningful || end.rssKiB - warm.rssKiB < 4 * 1024,
+             "memory grew by more than 4 MiB");
     QCOMPARE(fixture.cursorPoint.x, spots[1].x()); // the last tick's spot
     QCOMPARE(fixture.cursorPoint.y, spots[1].y());
 }
