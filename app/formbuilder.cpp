@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace tessavel {
 
 void applyLabelLook(QLabel *label)
@@ -51,8 +53,13 @@ QWidget *createControl(const ControlDecl &decl, QWidget *parent, OutputEditor *e
         button->setAutoDefault(false);
         return button;
     }
-    case ControlKind::LineEdit:
-        return new QLineEdit(parent);
+    case ControlKind::LineEdit: {
+        auto *box = new QLineEdit(parent);
+        // What is typed reaches a generator whole: QLineEdit would stop at
+        // 32767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
     case ControlKind::PictureBox: {
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,6 +89,16 @@ void buildControls(QWidget *page, std::span<const ControlDecl> controls, OutputE
         control->setGeometry(decl.geometry);
         byName.insert(decl.name, control);
     }
+}
+
+void setPicture(QWidget *root, QStringView boxName, QStringView resource, const QString &accessibleName)
+{
+    auto *box = root->findChild<QLabel *>(boxName.toString());
+    Q_ASSERT_X(box, "setPicture", "no such picture box");
+    if (!box)
+        return;
+    box->setPixmap(QPixmap(resource.toString()));
+    box->setAccessibleName(accessibleName);
 }
 
 } // namespace tessavel

@@ -2,6 +2,8 @@
 
 #include "formdecl.h"
 
+#include <QString>
+
 #include <span>
 
 class QLabel;
@@ -18,5 +20,10 @@ void buildControls(QWidget *page, std::span<const ControlDecl> controls, OutputE
 
 // The look that every main-window label shares.
 void applyLabelLook(QLabel *label);
+
+// Puts a compiled-in picture into the picture box boxName under root, shown
+// from its top-left corner and cut at the box, and names the box for
+// assistive technology by what the picture shows.
+void setPicture(QWidget *root, QStringView boxName, QStringView resource, const QString &accessibleName);
 
 } // namespace tessavel

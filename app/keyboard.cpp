@@ -12,13 +12,9 @@ namespace {
 
 bool windowHoldsShortcut(QWidget *window, const QKeySequence &sequence)
 {
-    const auto actions = window->findChildren<QAction *>();
+    // The window's actions: the ones it owns and the ones added to it.
+    const QList<QAction *> actions = window->findChildren<QAction *>() + window->actions();
     for (QAction *action : actions) {
-        if (action->isEnabled() && action->shortcuts().contains(sequence))
-            return true;
-    }
-    const auto own = window->actions();
-    for (QAction *action : own) {
         if (action->isEnabled() && action->shortcuts().contains(sequence))
             return true;
     }

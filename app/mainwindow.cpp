@@ -12,6 +12,7 @@
 #include "tabcontrol.h"
 #include "tabtooltip.h"
 #include "textjoin.h"
+#include "windowplacement.h"
 
 #include "catalogue_pages.h"
 #include "collection_page.h"
@@ -20,14 +21,11 @@
 #include "windows_menus.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -96,9 +94,7 @@ void MainWindow::buildFrame()
     m_editor->setGeometry(layout::kEditorGeometry);
 
     buildControls(client, layout::kFrameControls, m_editor);
-    auto *logo = client->findChild<QLabel *>(QStringLiteral("图片框6"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/tessavel/maker-logo.png")));
-    logo->setAccessibleName(QStringLiteral("%1标志").arg(maker::kName));
+    setPicture(client, u"图片框6", u":/tessavel/maker-logo.png", QStringLiteral("%1标志").arg(maker::kName));
 
     auto *copy = client->findChild<QPushButton *>(QStringLiteral("按钮1"));
     auto *clear = client->findChild<QPushButton *>(QStringLiteral("按钮2"));
@@ -186,22 +182,10 @@ void MainWindow::refresh()
 
 void MainWindow::showCentred()
 {
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this, frameGeometry().size());
     show();
-    if (screen) {
-        // The frame's size is known only once the window manager has it.
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // The frame's size is known only once the window manager has it.
+    centreOnScreen(this, frameGeometry().size());
 }
 
 } // namespace tessavel

@@ -53,24 +53,25 @@ void OutputEditor::insertAtCaret(QStringView text)
     setTextCursor(cursor);
 }
 
-void OutputEditor::insertSnippet(Snippet snippet)
+template<typename Fragments>
+void OutputEditor::insertFragments(const Fragments &fragments)
 {
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    for (const Fragment fragment : snippet)
+    for (QStringView fragment : fragments)
         cursor.insertText(toEditorLineBreaks(fragment));
     cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
+void OutputEditor::insertSnippet(Snippet snippet)
+{
+    insertFragments(snippet);
+}
+
 void OutputEditor::insertSnippet(const QStringList &fragments)
 {
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    for (const QString &fragment : fragments)
-        cursor.insertText(toEditorLineBreaks(fragment));
-    cursor.endEditBlock();
-    setTextCursor(cursor);
+    insertFragments(fragments);
 }
 
 QString OutputEditor::crlfText() const

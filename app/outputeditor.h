@@ -30,6 +30,11 @@ public:
 
     // "清空": everything goes, caret at 0.
     void clearAll();
+
+private:
+    // Each fragment as one insertAtCaret, all of them one undo step.
+    template<typename Fragments>
+    void insertFragments(const Fragments &fragments);
 };
 
 // Rich-text boxes of the reference pages share the editor's look but not

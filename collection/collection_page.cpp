@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 namespace tessavel::collection {
 
 void buildCollectionPage(const PageContext &context)
@@ -20,9 +18,6 @@ void buildCollectionPage(const PageContext &context)
         auto *button = context.page->findChild<QPushButton *>(builder.button.toString());
         auto *tagName = context.page->findChild<QLineEdit *>(builder.tagNameBox.toString());
         Q_ASSERT(button && tagName);
-        // A tag name of any length goes into the rule; QLineEdit would stop
-        // at 32767 characters.
-        tagName->setMaxLength(std::numeric_limits<int>::max());
         const auto rule = builder.rule;
         // The box is read at the click, not when the page is built.
         QObject::connect(button, &QPushButton::clicked, editor, [editor, tagName, rule] {

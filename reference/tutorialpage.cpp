@@ -5,7 +5,6 @@
 #include "tutorialcards.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace tessavel::reference {
 
@@ -30,11 +29,8 @@ void buildTutorialPage(const PageContext &context)
 {
     buildControls(context.page, kTutorialControls, context.editor);
 
-    for (const TutorialCard &card : kTutorialCards) {
-        auto *box = context.page->findChild<QLabel *>(card.box.toString());
-        box->setPixmap(QPixmap(card.resource.toString()));
-        box->setAccessibleName(card.title.toString());
-    }
+    for (const TutorialCard &card : kTutorialCards)
+        setPicture(context.page, card.box, card.resource, card.title.toString());
 
     auto *caption = context.page->findChild<QLabel *>(QStringLiteral("标签25"));
     caption->setFont(fonts::songPixels(14));

@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 
+#include "formbuilder.h"
 #include "maker.h"
 #include "makercontacts.h"
 #include "textjoin.h"

@@ -2,12 +2,10 @@
 
 #include "formbuilder.h"
 #include "keyboard.h"
+#include "windowplacement.h"
 
-#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace tessavel::windows {
 
@@ -67,15 +65,7 @@ void InfoWindow::settleOuterSize()
     m_placed = true;
     m_frameMargins = margins;
     setFixedSize(m_outerSize.shrunkBy(margins));
-
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame(QPoint(), m_outerSize);
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft()); // a window's position is its frame's corner
+    centreOnScreen(this, m_outerSize);
 }
 
 void wrapTopAligned(QWidget *window, std::initializer_list<QStringView> labelNames)
@@ -94,14 +84,6 @@ void setComposedText(QWidget *window, QStringView labelName, const QString &text
     Q_ASSERT(label);
     label->setText(text);
     label->setAccessibleName(text);
-}
-
-void setPicture(QWidget *window, QStringView boxName, QStringView resource, const QString &accessibleName)
-{
-    auto *box = window->findChild<QLabel *>(boxName.toString());
-    Q_ASSERT(box);
-    box->setPixmap(QPixmap(resource.toString()));
-    box->setAccessibleName(accessibleName);
 }
 
 } // namespace tessavel::windows

@@ -43,7 +43,4 @@ void wrapTopAligned(QWidget *window, std::initializer_list<QStringView> labelNam
 // A label text composed at run time, where a layout table can hold none.
 void setComposedText(QWidget *window, QStringView labelName, const QString &text);
 
-// A picture box shows the picture from its top-left corner, cut at the box.
-void setPicture(QWidget *window, QStringView boxName, QStringView resource, const QString &accessibleName);
-
 } // namespace tessavel::windows

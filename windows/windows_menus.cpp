@@ -50,6 +50,17 @@ constexpr LinkCommand kLinkCommands[] = {
     {u"openUpgrade", links::kUpgrade},
 };
 
+// "[BUG反馈]" (超级按钮20) opens the contact page, "[问题求助]" (超级按钮22)
+// the Contact window.
+void connectLinkButtons(QWidget *window)
+{
+    if (auto *bugReport = window->findChild<QAbstractButton *>(QStringLiteral("超级按钮20")))
+        QObject::connect(bugReport, &QAbstractButton::clicked, window,
+                         [] { openWebLink(links::kBugReport); });
+    if (auto *askForHelp = window->findChild<QAbstractButton *>(QStringLiteral("超级按钮22")))
+        QObject::connect(askForHelp, &QAbstractButton::clicked, window, [] { ContactWindow::openNew(); });
+}
+
 } // namespace
 
 void installMenus(QMainWindow *window)
@@ -66,15 +77,6 @@ void installMenus(QMainWindow *window)
     // is still the window's key and never reaches the focused control.
     connectLinkButtons(window);
     applyMenuSkin(window->menuBar());
-}
-
-void connectLinkButtons(QWidget *window)
-{
-    if (auto *bugReport = window->findChild<QAbstractButton *>(QStringLiteral("超级按钮20")))
-        QObject::connect(bugReport, &QAbstractButton::clicked, window,
-                         [] { openWebLink(links::kBugReport); });
-    if (auto *askForHelp = window->findChild<QAbstractButton *>(QStringLiteral("超级按钮22")))
-        QObject::connect(askForHelp, &QAbstractButton::clicked, window, [] { ContactWindow::openNew(); });
 }
 
 } // namespace tessavel::windows
