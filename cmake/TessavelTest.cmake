@@ -21,3 +21,18 @@ function(tessavel_add_test name)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8")
     endif()
 endfunction()
+
+# tessavel_add_test_at_200(<name> <xserver test target> [SCREEN <WxHxD>])
+#
+# Runs an XSERVER test's executable again at 200% scale, on a screen of
+# SCREEN when the window needs more room than the default one gives.
+function(tessavel_add_test_at_200 name target)
+    cmake_parse_arguments(ARG "" "SCREEN" "" ${ARGN})
+    set(environment "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=2;LC_ALL=C.UTF-8")
+    if(ARG_SCREEN)
+        list(APPEND environment "XVFB_SCREEN=${ARG_SCREEN}")
+    endif()
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${target}>)
+    set_tests_properties(${name} PROPERTIES LABELS xserver ENVIRONMENT "${environment}")
+endfunction()

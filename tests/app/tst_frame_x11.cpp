@@ -1,6 +1,7 @@
 // Mouse behaviour of the main window under a real X server: drag anywhere
 // and the tab tooltips.
 
+#include "desktoptesting.h"
 #include "tabcontrol.h"
 #include "testsupport.h"
 
@@ -35,9 +36,7 @@ void FrameTest::init()
 {
     m_fixture = std::make_unique<WindowFixture>();
     m_fixture->window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));
-    m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(testing::showActive(m_fixture->window.get()));
 }
 
 void FrameTest::cleanup()

@@ -1,15 +1,16 @@
 // The keyboard rule under a real X server, where the platform's key
 // bindings give text boxes more keys than the offscreen platform does.
 
+#include "desktoptesting.h"
+#include "tabcontrol.h"
 #include "testsupport.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 
-#include "tabcontrol.h"
+#include <optional>
 
 using namespace tessavel;
 using testing::WindowFixture;
@@ -21,7 +22,6 @@ class KeyboardTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void cleanupTestCase();
     void shortcutsWinInEveryBox_data();
     void shortcutsWinInEveryBox();
     void boxKeysStayTheBoxes();
@@ -34,60 +34,30 @@ private slots:
 private:
     QWidget *focusTarget(const QString &which) const;
 
+    std::optional<testing::UrlRecorder> m_recorder;
     std::unique_ptr<WindowFixture> m_fixture;
     QLineEdit *m_line = nullptr;
 };
 
-// Links go to this recorder instead of a browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-
-public:
-    QList<QUrl> urls;
-};
-
-namespace {
-UrlRecorder *urlRecorder()
-{
-    static UrlRecorder recorder;
-    return &recorder;
-}
-} // namespace
-
-void KeyboardTest::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
-
 void KeyboardTest::init()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), urlRecorder(), "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), urlRecorder(), "open");
+    // Links go to the recorder instead of a browser.
+    m_recorder.emplace();
     m_fixture = std::make_unique<WindowFixture>();
     // A single-line box on the first page, as the generator pages have.
     m_line = new QLineEdit(m_fixture->window->tabs()->page(0));
     m_line->setObjectName(QStringLiteral("testLine"));
     m_line->setGeometry(10, 200, 120, 24);
     m_fixture->window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));
-    // No window manager runs under the test's X server to hand out focus.
-    m_fixture->window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    QVERIFY(testing::showActive(m_fixture->window.get()));
 }
 
 void KeyboardTest::cleanup()
 {
     // A command may have opened a modal window; it goes with the test.
-    while (QWidget *modal = QApplication::activeModalWidget()) {
-        modal->close();
-        QApplication::processEvents();
-    }
+    QVERIFY(testing::closeModalWindow());
     m_fixture.reset();
+    m_recorder.reset();
 }
 
 QWidget *KeyboardTest::focusTarget(const QString &which) const

@@ -1,6 +1,7 @@
 // insertAtCaret and snippet insertion into the output editor.
 
 #include "outputeditor.h"
+#include "snippetchecks.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -17,14 +18,6 @@ constexpr Fragment kRecommendSlot[] = {
     u"{/loop}\r\n",
     u"{/pc}",
 };
-
-QString joined(Snippet snippet)
-{
-    QString out;
-    for (Fragment fragment : snippet)
-        out.append(fragment);
-    return out;
-}
 
 } // namespace
 
@@ -95,7 +88,7 @@ void OutputEditorTest::snippetsFollowEachOther()
     OutputEditor editor;
     editor.insertSnippet(kRecommendSlot);
     editor.insertSnippet(kRecommendSlot);
-    const QString one = joined(kRecommendSlot);
+    const QString one = testing::joinedSnippet(kRecommendSlot);
     QCOMPARE(editor.crlfText(), one + one); // "{/pc}{pc:content ..." on one line
     QVERIFY(editor.crlfText().contains(QStringLiteral("{/pc}{pc:content")));
 

@@ -5,6 +5,7 @@
 
 #include "contenttags.h"
 #include "globaltags.h"
+#include "snippetchecks.h"
 
 #include <QString>
 
@@ -32,10 +33,8 @@ inline const std::array<TagPage, 2> &globalAndContentPages()
 inline const ControlDecl *findDecl(QStringView formName)
 {
     for (const TagPage &page : globalAndContentPages()) {
-        for (const ControlDecl &decl : page.controls) {
-            if (decl.name == formName)
-                return &decl;
-        }
+        if (const ControlDecl *decl = findDecl(page.controls, formName))
+            return decl;
     }
     return nullptr;
 }
@@ -43,15 +42,6 @@ inline const ControlDecl *findDecl(QStringView formName)
 inline bool insertsText(const ControlDecl &decl)
 {
     return decl.kind == ControlKind::TagButton && !decl.snippet.empty();
-}
-
-// What one click writes: the fragments end to end, nothing between them.
-inline QString joinedSnippet(Snippet snippet)
-{
-    QString text;
-    for (const Fragment fragment : snippet)
-        text.append(fragment);
-    return text;
 }
 
 } // namespace tessavel::testing

@@ -2,6 +2,7 @@
 // and reading it: no hang, no crash, nothing shown to the user, and once
 // the other program stops, the next "复制" is what others paste.
 
+#include "desktoptesting.h"
 #include "mainwindow.h"
 #include "mimetypes.h"
 #include "outputeditor.h"
@@ -70,9 +71,7 @@ void ClipboardRivalTest::initTestCase()
     QVERIFY(m_dir.isValid());
     m_window = std::make_unique<MainWindow>(m_cursorPoint); // the real clipboard
     m_window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(testing::showActive(m_window.get()));
 }
 
 void ClipboardRivalTest::clickCopy()

@@ -4,41 +4,17 @@
 
 #include "colourpicker.h"
 #include "memorymeasure.h"
+#include "processresources.h"
 #include "systemscreenreader.h"
 #include "testsupport.h"
 
 #include <QCursor>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 
 using namespace tessavel;
 
-namespace {
-
-struct Usage
-{
-    qint64 rssKiB = -1;
-    qsizetype openFds = -1;
-};
-
-Usage processUsage()
-{
-    Usage usage;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmRSS:"))
-                usage.rssKiB = line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    usage.openFds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
-    return usage;
-}
-
-} // namespace
 
 class PickerSoakTest : public QObject
 {
@@ -76,22 +52,23 @@ void PickerSoakTest::hundredThousandTicksStayFlat()
     for (int n = 0; n < 1000; ++n)
         tick(n);
     QCoreApplication::processEvents();
-    const Usage warm = processUsage();
+    const qint64 warmRss = testing::residentKibibytes();
+    const qsizetype warmFds = testing::openDescriptorCount();
     const QString seen = label->text();
     QVERIFY(seen.startsWith(QStringLiteral("当前颜色值：#")));
 
     for (int n = 1000; n < 100000; ++n)
         tick(n);
     QCoreApplication::processEvents();
-    const Usage end = processUsage();
+    const qint64 endRss = testing::residentKibibytes();
+    const qsizetype endFds = testing::openDescriptorCount();
 
-    qInfo("after 1000 ticks: %lld KiB, %lld fds; after 100000: %lld KiB, %lld fds",
-          warm.rssKiB, static_cast<long long>(warm.openFds), end.rssKiB,
-          static_cast<long long>(end.openFds));
+    qInfo("after 1000 ticks: %lld KiB, %lld fds; after 100000: %lld KiB, %lld fds", warmRss,
+          static_cast<long long>(warmFds), endRss, static_cast<long long>(endFds));
     // Qt may close a helper descriptor of its own along the way (seen under
     // Xvfb); none may be gained.
-    QVERIFY2(end.openFds <= warm.openFds, "open descriptors grew");
-    QVERIFY2(!testing::kResidentMemoryIsMeaningful || end.rssKiB - warm.rssKiB < 4 * 1024,
+    QVERIFY2(endFds <= warmFds, "open descriptors grew");
+    QVERIFY2(!testing::kResidentMemoryIsMeaningful || endRss - warmRss < 4 * 1024,
              "memory grew by more than 4 MiB");
     QCOMPARE(fixture.cursorPoint.x, spots[1].x()); // the last tick's spot
     QCOMPARE(fixture.cursorPoint.y, spots[1].y());

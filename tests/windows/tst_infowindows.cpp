@@ -370,7 +370,6 @@ private:
     {
         m_fixture.emplace();
         m_recorder.emplace();
-        ensureLinkButtons(*m_fixture);
         QVERIFY(showActive(m_fixture->window.get()));
     }
 

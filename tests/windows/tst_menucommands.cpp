@@ -95,7 +95,6 @@ private slots:
     {
         m_fixture.emplace();
         m_recorder.emplace();
-        ensureLinkButtons(*m_fixture);
         QVERIFY(showActive(m_fixture->window.get()));
     }
 
