@@ -1,6 +1,9 @@
+#include "clipboard.h"
 #include "cursorpoint.h"
 #include "mainwindow.h"
 #include "startup.h"
+#include "systemscreenreader.h"
+#include "urlopener.h"
 
 #include <QApplication>
 
@@ -12,15 +15,17 @@ int main(int argc, char *argv[])
         return tessavel::explainMissingDisplay();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessavel"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    QApplication::setDesktopFileName(QStringLiteral("net.ombrecht.Tessavel"));
+    tessavel::setUpApplication();
+
+    tessavel::SystemClipboard clipboard;
+    tessavel::SystemUrlOpener urls;
+    tessavel::tools::SystemScreenReader screen;
 
     // The one global record: zero at start, released when main returns.
     auto cursorPoint = std::make_unique<tessavel::CursorPoint>();
 
     {
-        tessavel::MainWindow window(*cursorPoint);
+        tessavel::MainWindow window({clipboard, urls, screen}, *cursorPoint);
         window.showCentred();
         QApplication::exec();
     }

@@ -1,26 +1,26 @@
 #include "mainwindow.h"
 
+#include "aboutwindow.h"
+#include "buildinfo.h"
+#include "clipboard.h"
+#include "colourpicker.h"
+#include "contactwindow.h"
 #include "draganywhere.h"
-#include "fonts.h"
 #include "formbuilder.h"
 #include "keyboard.h"
 #include "mainwindowlayout.h"
 #include "maker.h"
-#include "menus.h"
+#include "menubar.h"
 #include "outputeditor.h"
-#include "pagecontext.h"
+#include "pagetable.h"
+#include "sitelinks.h"
 #include "tabcontrol.h"
 #include "tabtooltip.h"
 #include "textjoin.h"
+#include "urlopener.h"
+#include "weblinks.h"
 #include "windowplacement.h"
 
-#include "catalogue_pages.h"
-#include "collection_page.h"
-#include "reference_pages.h"
-#include "tools_page.h"
-#include "windows_menus.h"
-
-#include <QAction>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -33,14 +33,6 @@ namespace tessavel {
 
 namespace {
 
-constexpr MenuCommand kFileCommands[] = {
-    {u"刷新", u"F5", u"refresh"},
-    {u"退出", u"Ctrl+Q", u"quit"},
-};
-constexpr MenuTitle kFileMenu[] = {
-    {u"  文件  ", kFileCommands},
-};
-
 QIcon programIcon()
 {
     QIcon icon;
@@ -51,26 +43,26 @@ QIcon programIcon()
 
 } // namespace
 
-MainWindow::MainWindow(CursorPoint &cursorPoint, std::unique_ptr<ClipboardSink> clipboard, QWidget *parent)
+MainWindow::MainWindow(const Desktop &desktop, CursorPoint &cursorPoint, QWidget *parent)
     : QMainWindow(parent)
-    , m_cursorPoint(cursorPoint)
-    , m_clipboard(std::move(clipboard))
+    , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    fonts::applyDefaultGuiFont();
-    setWindowTitle(joinText({layout::kCaptionPrefix, maker::kHost, layout::kCaptionSuffix}));
+    setWindowTitle(joinText({layout::kCaptionStart, buildinfo::kShortVersion, layout::kCaptionMiddle, maker::kHost,
+                             layout::kCaptionEnd}));
     setWindowIcon(programIcon());
     // Resizable, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // 时钟1 runs from the window's start, whichever page is shown.
+    m_picker = new tools::ColourPicker(cursorPoint, m_desktop.screen, this);
+
     buildFrame();
     buildStatusBar();
-    buildFileMenu();
+    menubar::installMenus(this, [this](Command command) { runCommand(command); });
     buildPages();
-    windows::installMenus(this);
 
-    ShortcutPriority::install();
     addEscapeCloses(this);
     DragAnywhere::enable(this);
     new TabTooltip(m_tabs);
@@ -84,7 +76,7 @@ void MainWindow::buildFrame()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setProperty("tessavelDragSurface", true);
+    DragAnywhere::markSurface(client);
     setCentralWidget(client);
 
     m_tabs = new TabControl(client);
@@ -93,11 +85,11 @@ void MainWindow::buildFrame()
     m_editor = new OutputEditor(client);
     m_editor->setGeometry(layout::kEditorGeometry);
 
-    buildControls(client, layout::kFrameControls, m_editor);
-    setPicture(client, u"图片框6", u":/tessavel/maker-logo.png", QStringLiteral("%1标志").arg(maker::kName));
+    const BuiltControls built = buildControls(client, layout::kFrameControls);
+    setPicture(built[layout::kMakerLogo], maker::kLogoResource, joinText({maker::kName, u"标志"}));
 
-    auto *copy = client->findChild<QPushButton *>(QStringLiteral("按钮1"));
-    auto *clear = client->findChild<QPushButton *>(QStringLiteral("按钮2"));
+    QPushButton *copy = built[layout::kCopyButton];
+    QPushButton *clear = built[layout::kClearButton];
     connect(copy, &QPushButton::clicked, this, &MainWindow::copyAll);
     connect(clear, &QPushButton::clicked, this, &MainWindow::clearAll);
 
@@ -109,18 +101,12 @@ void MainWindow::buildFrame()
 
 void MainWindow::buildPages()
 {
-    for (const layout::PageDecl &page : layout::kPages)
-        m_tabs->addPage(page.caption.toString(), page.tooltip.toString());
-    auto context = [this](int index) { return PageContext{m_tabs->page(index), m_editor, this}; };
-    catalogue::buildGlobalTagsPage(context(0));
-    catalogue::buildListTagsPage(context(1));
-    catalogue::buildContentTagsPage(context(2));
-    collection::buildCollectionPage(context(3));
-    catalogue::buildFunctionTagsPage(context(4));
-    reference::buildParameterListPage(context(5));
-    reference::buildGetTagExamplesPage(context(6));
-    tools::buildToolsPage(context(7), m_cursorPoint);
-    reference::buildTutorialPage(context(8));
+    const FormTargets targets{m_editor, [this](Command command) { runCommand(command); }};
+    const PageParts parts{*m_picker};
+    for (const PageDecl &page : pageTable()) {
+        QWidget *widget = m_tabs->addPage(page.caption.toString(), page.tooltip.toString());
+        page.build(PageContext{widget, targets}, parts);
+    }
     m_tabs->setCurrentIndex(0);
 }
 
@@ -151,18 +137,58 @@ void MainWindow::buildStatusBar()
     }
 }
 
-void MainWindow::buildFileMenu()
+void MainWindow::runCommand(Command command)
 {
-    menuBar()->setObjectName(QStringLiteral("超级菜单1"));
-    appendMenus(menuBar(), this, kFileMenu);
-    connect(menuAction(this, u"refresh"), &QAction::triggered, this, &MainWindow::refresh);
-    // The window goes after the handler has returned, as a posted close.
-    connect(menuAction(this, u"quit"), &QAction::triggered, this, &QWidget::close, Qt::QueuedConnection);
+    switch (command) {
+    case Command::Refresh:
+        refresh();
+        break;
+    case Command::Quit:
+        // The window goes after the handler has returned, as a posted close.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case Command::OpenTutorials:
+        openLink(menubar::links::kTutorials);
+        break;
+    case Command::OpenTemplates:
+        openLink(menubar::links::kTemplates);
+        break;
+    case Command::OfficialForum:
+        // Enabled but with nothing behind it, so that Ctrl+L stays the
+        // window's key and never reaches the focused control.
+        break;
+    case Command::OpenCommunity:
+        openLink(menubar::links::kCommunity);
+        break;
+    case Command::OpenManual:
+        openLink(menubar::links::kManual);
+        break;
+    case Command::OpenOfficialSite:
+        openLink(menubar::links::kOfficialSite);
+        break;
+    case Command::OpenUpgrade:
+        openLink(menubar::links::kUpgrade);
+        break;
+    case Command::OpenAbout:
+        menubar::AboutWindow::openNew();
+        break;
+    case Command::ReportBug:
+        openLink(menubar::links::kBugReport);
+        break;
+    case Command::AskForHelp:
+        menubar::ContactWindow::openNew();
+        break;
+    }
+}
+
+void MainWindow::openLink(const menubar::WebLink &link)
+{
+    m_desktop.urls.open(menubar::webUrl(link));
 }
 
 void MainWindow::copyAll()
 {
-    m_clipboard->putText(m_editor->crlfText());
+    m_desktop.clipboard.putText(m_editor->crlfText());
 }
 
 void MainWindow::clearAll()

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "clipboard.h"
+#include "command.h"
 #include "cursorpoint.h"
+#include "desktop.h"
 
 #include <QMainWindow>
-
-#include <memory>
 
 namespace tessavel {
 
 class OutputEditor;
 class TabControl;
+
+namespace menubar {
+struct WebLink;
+}
+namespace tools {
+class ColourPicker;
+}
 
 class MainWindow final : public QMainWindow
 {
@@ -20,9 +26,7 @@ public:
     // The client area below the menu bar, at 100% scale.
     static constexpr QSize kClientSize{752, 457};
 
-    explicit MainWindow(CursorPoint &cursorPoint,
-                        std::unique_ptr<ClipboardSink> clipboard = std::make_unique<SystemClipboard>(),
-                        QWidget *parent = nullptr);
+    MainWindow(const Desktop &desktop, CursorPoint &cursorPoint, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     OutputEditor *editor() const { return m_editor; }
@@ -33,6 +37,8 @@ public:
     void clearAll();
     // "刷新": repaint the window and every visible child, nothing else.
     void refresh();
+    // What the menus and the link buttons ask for.
+    void runCommand(Command command);
 
     // Opens centred on the screen that holds the pointer.
     void showCentred();
@@ -41,12 +47,12 @@ private:
     void buildFrame();
     void buildPages();
     void buildStatusBar();
-    void buildFileMenu();
+    void openLink(const menubar::WebLink &link);
 
-    CursorPoint &m_cursorPoint;
-    std::unique_ptr<ClipboardSink> m_clipboard;
+    Desktop m_desktop;
     OutputEditor *m_editor = nullptr;
     TabControl *m_tabs = nullptr;
+    tools::ColourPicker *m_picker = nullptr;
 };
 
 } // namespace tessavel

@@ -4,26 +4,11 @@
 
 namespace tessavel::layout {
 
-inline constexpr QStringView kCaptionPrefix = u"Tessavel V2.0 Final Power by ";
-inline constexpr QStringView kCaptionSuffix = u" - Ombrecht";
-
-struct PageDecl
-{
-    QStringView caption;
-    QStringView tooltip; // tab tooltip mark-up
-};
-
-inline constexpr PageDecl kPages[] = {
-    {u"全局标签", u"<b>全局标签</b>"},
-    {u"列表标签", u"<b>列表标签</b>"},
-    {u"内容标签", u"<b>内容标签</b>"},
-    {u"采集参数", u"<b>采集参数</b>"},
-    {u"功能标签", u"<b>功能标签</b>"},
-    {u"参数列表", u"<b>参数列表</b>"},
-    {u"GET标签示例", u"<b>GET标签</b>"},
-    {u"小工具", u"<b>小工具</b>"},
-    {u"视频教程", u"<b><color=red>视频教程</color></b>"},
-};
+// "Tessavel V2.0 Final Power by www.ombrecht.net - Ombrecht": the version
+// and the maker's host go between these.
+inline constexpr QStringView kCaptionStart = u"Tessavel V";
+inline constexpr QStringView kCaptionMiddle = u" Final Power by ";
+inline constexpr QStringView kCaptionEnd = u" - Ombrecht";
 
 // The fixed area below the tabs, beside the output editor.
 inline constexpr ControlDecl kFrameControls[] = {
@@ -43,6 +28,10 @@ inline constexpr ControlDecl kFrameControls[] = {
     // A child of the window laid over the panel's lower right.
     {ControlKind::PictureBox, u"图片框6", {}, {}, {608, 334, 128, 64}},
 };
+
+inline constexpr auto kCopyButton = controlHandle<ControlKind::PushButton>(kFrameControls, u"按钮1");
+inline constexpr auto kClearButton = controlHandle<ControlKind::PushButton>(kFrameControls, u"按钮2");
+inline constexpr auto kMakerLogo = controlHandle<ControlKind::PictureBox>(kFrameControls, u"图片框6");
 
 inline constexpr QRect kTabControlGeometry{0, 0, 752, 240};
 inline constexpr QRect kEditorGeometry{0, 240, 408, 182};

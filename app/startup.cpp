@@ -1,5 +1,9 @@
 #include "startup.h"
 
+#include "applicationrules.h"
+#include "buildinfo.h"
+
+#include <QApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -24,6 +28,14 @@ int explainMissingDisplay()
                "run it on a desktop, or under a virtual X server: xvfb-run -a tessavel\n",
                stderr);
     return 1;
+}
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tessavel"));
+    QApplication::setApplicationVersion(buildinfo::kShortVersion.toString());
+    QApplication::setDesktopFileName(buildinfo::kAppId.toString());
+    installApplicationRules();
 }
 
 } // namespace tessavel

@@ -11,4 +11,8 @@ bool displayAvailable();
 // exit status.
 int explainMissingDisplay();
 
+// Names the application for the desktop and installs the rules that every
+// window follows. Once, after QApplication and before the first window.
+void setUpApplication();
+
 } // namespace tessavel

@@ -1,5 +1,7 @@
 #include "contenttags.h"
 
+#include "templatepieces.h"
+
 namespace tessavel::catalogue {
 
 namespace {
@@ -8,10 +10,9 @@ namespace {
 // "{pc:content  action" is part of the code that template authors expect,
 // not a slip to tidy up.
 
-// The lines that walk and close a data block recur in most snippets.
-constexpr Fragment kLoopRows = u"{loop $data $r}\r\n";
-constexpr Fragment kEndLoop = u"{/loop}\r\n";
-constexpr Fragment kEndPc = u"{/pc}";
+using pieces::kEndLoop;
+using pieces::kEndPc;
+using pieces::kLoopRows;
 
 // The two models share these: an article's title and body are a
 // download's name and description, and both count hits with one script.

@@ -1,5 +1,7 @@
 #include "functiontags.h"
 
+#include "templatepieces.h"
+
 namespace tessavel::catalogue {
 
 namespace {
@@ -18,11 +20,11 @@ constexpr Fragment kCustomField[] = {
 constexpr Fragment kCountingLoop[] = {
     u"<?php $n=0; ?>\r\n",
     u"{pc:content action=\"lists\" catid=\"\" num=\"\"}\r\n",
-    u"{loop $data $r}\r\n",
+    pieces::kLoopRows,
     u"{$n}<a href=\"{$r[url]}\">{$r[title]}</a>\r\n",
     u" <?php ++$n; ?>\r\n",
-    u"{/loop}\r\n",
-    u"{/pc}",
+    pieces::kEndLoop,
+    pieces::kEndPc,
 };
 
 constexpr QStringView kFrame = u"分组框7";

@@ -1,5 +1,7 @@
 #include "globaltags.h"
 
+#include "templatepieces.h"
+
 namespace tessavel::catalogue {
 
 namespace {
@@ -8,10 +10,9 @@ namespace {
 // "{pc:special  action" or num=""cache="3600" is part of the code that
 // template authors expect, not a slip to tidy up.
 
-// The lines that walk and close a data block recur in most snippets.
-constexpr Fragment kLoopRows = u"{loop $data $r}\r\n";
-constexpr Fragment kEndLoop = u"{/loop}\r\n";
-constexpr Fragment kEndPc = u"{/pc}";
+using pieces::kEndLoop;
+using pieces::kEndPc;
+using pieces::kLoopRows;
 
 constexpr Fragment kSiteName[] = {
     u"{if isset($SEO['title']) && !empty($SEO['title'])}{$SEO['title']}{/if}{$SEO['site_title']}",
@@ -218,15 +219,15 @@ constexpr ControlDecl kControls[] = {
     {ControlKind::TagButton, u"超级按钮28", u"分组框2", u"焦点图", {261, 33, 72, 24}, kFocusPictures},
     {ControlKind::TagButton, u"超级按钮15", u"分组框2", u"文章列表", {384, 32, 72, 24}, kArticleList},
     {ControlKind::TagButton, u"超级按钮33", u"分组框2", u"热门文章", {495, 32, 72, 24}, kPopularArticles},
-    // The two link buttons insert nothing; the menus find them by name and
-    // connect them to the web page and the contact window.
-    {ControlKind::TagButton, u"超级按钮20", u"分组框2", u"[BUG反馈]", {608, 32, 72, 24}},
+    // The two link buttons insert nothing: one opens the maker's contact
+    // page, the other the Contact window.
+    {ControlKind::TagButton, u"超级按钮20", u"分组框2", u"[BUG反馈]", {608, 32, 72, 24}, Command::ReportBug},
     {ControlKind::TagButton, u"超级按钮19", u"分组框2", u"加入收藏", {32, 64, 72, 24}, kAddFavourite},
     {ControlKind::TagButton, u"超级按钮30", u"分组框2", u"底部次导航", {144, 64, 72, 24}, kFooterNavigation},
     {ControlKind::TagButton, u"超级按钮31", u"分组框2", u"推荐位", {264, 64, 72, 24}, kRecommendationSlot},
     {ControlKind::TagButton, u"超级按钮32", u"分组框2", u"图片列表", {384, 64, 72, 24}, kPictureList},
     {ControlKind::TagButton, u"超级按钮29", u"分组框2", u"友情链接", {496, 64, 72, 24}, kPartnerLinks},
-    {ControlKind::TagButton, u"超级按钮22", u"分组框2", u"[问题求助]", {608, 64, 72, 24}},
+    {ControlKind::TagButton, u"超级按钮22", u"分组框2", u"[问题求助]", {608, 64, 72, 24}, Command::AskForHelp},
 };
 
 } // namespace

@@ -39,9 +39,12 @@ constexpr ControlDecl kControls[] = {
     {ControlKind::TagButton, u"超级按钮34", kDownloads, u"更新时间", {624, 40, 72, 24}, kUpdateDate},
 };
 
+consteval auto button(QStringView name) { return controlHandle<ControlKind::PushButton>(kControls, name); }
+consteval auto box(QStringView name) { return controlHandle<ControlKind::LineEdit>(kControls, name); }
+
 constexpr PagedListControls kGenerators[] = {
-    {u"按钮3", u"编辑框3", u"编辑框4"},
-    {u"按钮4", u"编辑框5", u"编辑框6"},
+    {button(u"按钮3"), box(u"编辑框3"), box(u"编辑框4")},
+    {button(u"按钮4"), box(u"编辑框5"), box(u"编辑框6")},
 };
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "formdecl.h"
 
-#include <QStringView>
-
 #include <span>
 
 namespace tessavel::catalogue {
@@ -13,12 +11,12 @@ namespace tessavel::catalogue {
 std::span<const ControlDecl> listTagsControls();
 
 // One paged-list generator on the page: its button and the two boxes it
-// reads at the click, both by form name.
+// reads at the click.
 struct PagedListControls
 {
-    QStringView button;
-    QStringView entriesPerPageBox; // N
-    QStringView groupSizeBox;      // M
+    ControlHandle<ControlKind::PushButton> button;
+    ControlHandle<ControlKind::LineEdit> entriesPerPageBox; // N
+    ControlHandle<ControlKind::LineEdit> groupSizeBox;      // M
 };
 
 // The article list (按钮3) and the download list (按钮4). Both run the same

@@ -1,9 +1,8 @@
-#include "catalogue_pages.h"
-#include "listtags.h"
-#include "pagedlistgenerator.h"
+#include "listtagspage.h"
 
-#include "formbuilder.h"
+#include "listtags.h"
 #include "outputeditor.h"
+#include "pagedlistgenerator.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,16 +11,13 @@ namespace tessavel::catalogue {
 
 void buildListTagsPage(const PageContext &context)
 {
-    buildControls(context.page, listTagsControls(), context.editor);
-    OutputEditor *editor = context.editor;
+    const BuiltControls built = buildControls(context.page, listTagsControls(), context.targets);
+    OutputEditor *editor = context.targets.editor;
     for (const PagedListControls &generator : pagedListControls()) {
-        auto *button = context.page->findChild<QPushButton *>(generator.button.toString());
-        Q_ASSERT(button);
-        const auto *entriesPerPage = context.page->findChild<QLineEdit *>(generator.entriesPerPageBox.toString());
-        const auto *groupSize = context.page->findChild<QLineEdit *>(generator.groupSizeBox.toString());
-        Q_ASSERT(entriesPerPage && groupSize);
+        const QLineEdit *entriesPerPage = built[generator.entriesPerPageBox];
+        const QLineEdit *groupSize = built[generator.groupSizeBox];
         // The boxes are read at the click, not when the page is built.
-        QObject::connect(button, &QPushButton::clicked, editor, [editor, entriesPerPage, groupSize] {
+        QObject::connect(built[generator.button], &QPushButton::clicked, editor, [editor, entriesPerPage, groupSize] {
             editor->insertSnippet(generatePagedList(entriesPerPage->text(), groupSize->text()));
         });
     }

@@ -1,6 +1,6 @@
 #include "pagedlistgenerator.h"
 
-#include "snippet.h"
+#include "templatepieces.h"
 #include "textjoin.h"
 
 namespace tessavel::catalogue {
@@ -11,15 +11,12 @@ namespace {
 // num's value, the tail starts with the one that closes it.
 constexpr Fragment kListTagHead = u"{pc:content action=\"lists\" catid=\"$catid\" num=\"";
 constexpr Fragment kListTagTail = u"\" order=\"id DESC\" page=\"$page\"}\r\n";
-constexpr Fragment kLoopOpen = u"{loop $data $r}\r\n";
 constexpr Fragment kEntryLine = u"<a href=\"{$r[url]}\" target=\"_blank\"{title_style($r[style])}>{$r[title]}</a> "
                                 u"<span>{date('Y-m-d H:i:s',$r[inputtime])}</span>\r\n";
 // Fragment 4 is split where M goes.
 constexpr Fragment kSeparatorHead = u"{if $n%";
 constexpr Fragment kSeparatorTail = u" ==0}<li class=\"bk20 hr\"></li>{/if}\r\n";
-constexpr Fragment kLoopClose = u"{/loop}\r\n";
 constexpr Fragment kPageLinks = u"{$pages}\r\n";
-constexpr Fragment kListTagClose = u"{/pc}";
 
 } // namespace
 
@@ -27,12 +24,12 @@ QStringList generatePagedList(QStringView entriesPerPage, QStringView groupSize)
 {
     return {
         joinText({kListTagHead, entriesPerPage, kListTagTail}),
-        kLoopOpen.toString(),
+        pieces::kLoopRows.toString(),
         kEntryLine.toString(),
         joinText({kSeparatorHead, groupSize, kSeparatorTail}),
-        kLoopClose.toString(),
+        pieces::kEndLoop.toString(),
         kPageLinks.toString(),
-        kListTagClose.toString(),
+        pieces::kEndPc.toString(),
     };
 }
 

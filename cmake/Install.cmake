@@ -4,7 +4,6 @@
 # id in their names, which is how desktops and software centres pair them.
 include(GNUInstallDirs)
 
-set(TESSAVEL_APP_ID net.ombrecht.Tessavel)
 set(TESSAVEL_ICON_NAME tessavel)
 set(TESSAVEL_ICON_SIZES 16 24 32 48 64 128 256)
 set(TESSAVEL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)

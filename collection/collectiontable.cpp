@@ -41,8 +41,10 @@ constexpr ControlDecl kControls[] = {
 };
 
 constexpr FilterRuleControls kBuilders[] = {
-    {u"按钮5", u"编辑框1", pairedTagRule},
-    {u"按钮6", u"编辑框2", singleTagRule},
+    {controlHandle<ControlKind::PushButton>(kControls, u"按钮5"),
+     controlHandle<ControlKind::LineEdit>(kControls, u"编辑框1"), pairedTagRule},
+    {controlHandle<ControlKind::PushButton>(kControls, u"按钮6"),
+     controlHandle<ControlKind::LineEdit>(kControls, u"编辑框2"), singleTagRule},
 };
 
 } // namespace

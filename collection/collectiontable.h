@@ -15,11 +15,11 @@ namespace tessavel::collection {
 std::span<const ControlDecl> collectionControls();
 
 // One filter-rule builder on the page: its button, the box it reads at the
-// click (both by form name) and the rule it makes of that text.
+// click and the rule it makes of that text.
 struct FilterRuleControls
 {
-    QStringView button;
-    QStringView tagNameBox;
+    ControlHandle<ControlKind::PushButton> button;
+    ControlHandle<ControlKind::LineEdit> tagNameBox;
     QString (*rule)(QStringView tagName);
 };
 

@@ -1,4 +1,4 @@
-#include "reference_pages.h"
+#include "referencepages.h"
 
 #include "gettagexamples.h"
 #include "parametertexts.h"

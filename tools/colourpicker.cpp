@@ -1,20 +1,18 @@
 #include "colourpicker.h"
 
 #include "backgroundfill.h"
-#include "colourvalue.h"
+#include "screencolour.h"
+#include "screenreader.h"
 
 #include <QLabel>
 #include <QTimer>
 
 namespace tessavel::tools {
 
-ColourPicker::ColourPicker(CursorPoint &cursorPoint, QLabel *valueLabel, QWidget *swatch,
-                           std::unique_ptr<ScreenReader> reader, QWidget *window)
+ColourPicker::ColourPicker(CursorPoint &cursorPoint, ScreenReader &reader, QWidget *window)
     : QObject(window)
     , m_cursorPoint(cursorPoint)
-    , m_valueLabel(valueLabel)
-    , m_swatch(swatch)
-    , m_reader(std::move(reader))
+    , m_reader(reader)
     , m_timer(new QTimer(window))
 {
     setObjectName(QStringLiteral("ColourPicker"));
@@ -26,24 +24,33 @@ ColourPicker::ColourPicker(CursorPoint &cursorPoint, QLabel *valueLabel, QWidget
 
 ColourPicker::~ColourPicker() = default;
 
-void ColourPicker::setScreenReader(std::unique_ptr<ScreenReader> reader)
+void ColourPicker::showIn(QLabel *valueLabel, QWidget *swatch)
 {
-    m_reader = std::move(reader);
+    m_valueLabel = valueLabel;
+    m_swatch = swatch;
+    if (m_last)
+        show(*m_last);
 }
 
 void ColourPicker::sampleScreenColour()
 {
     // A failed cursor read keeps the last position, and the pixel there is
     // read all the same.
-    if (const std::optional<QPoint> cursor = m_reader->cursorPosition()) {
+    if (const std::optional<QPoint> cursor = m_reader.cursorPosition()) {
         m_cursorPoint.x = cursor->x();
         m_cursorPoint.y = cursor->y();
     }
-    const std::optional<QColor> pixel = m_reader->pixelAt(QPoint(m_cursorPoint.x, m_cursorPoint.y));
-    const ColourComponents components = splitColourValue(pixel ? colourValueOf(*pixel) : kFailedPixelValue);
+    const std::optional<QColor> pixel = m_reader.pixelAt(QPoint(m_cursorPoint.x, m_cursorPoint.y));
+    m_last = splitColourValue(pixel ? colourValueOf(*pixel) : kFailedPixelValue);
+    show(*m_last);
+}
 
-    m_valueLabel->setText(colourValueCaption(components));
-    fillBackground(m_swatch, colourOf(combineColourValue(components)));
+void ColourPicker::show(ColourComponents components)
+{
+    if (m_valueLabel)
+        m_valueLabel->setText(colourValueCaption(components));
+    if (m_swatch)
+        fillBackground(m_swatch, colourOf(combineColourValue(components)));
 }
 
 } // namespace tessavel::tools

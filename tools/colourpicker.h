@@ -1,16 +1,21 @@
 #pragma once
 
+#include "colourvalue.h"
 #include "cursorpoint.h"
-#include "screenreader.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
-#include <memory>
+#include <optional>
 
 class QLabel;
 class QTimer;
 class QWidget;
+
+namespace tessavel {
+class ScreenReader;
+}
 
 namespace tessavel::tools {
 
@@ -18,7 +23,8 @@ namespace tessavel::tools {
 // and shows it as "当前颜色值：#RRGGBB" in the value label and as the
 // swatch's background. The picker and its timer are children of the main
 // window: the timer starts with the window, runs whichever page is shown
-// and goes when the window goes.
+// and goes when the window goes. The label and swatch join when their page
+// is built, and show the last tick's colour at once.
 class ColourPicker final : public QObject
 {
     Q_OBJECT
@@ -26,24 +32,26 @@ class ColourPicker final : public QObject
 public:
     static constexpr std::chrono::milliseconds kInterval{300};
 
-    ColourPicker(CursorPoint &cursorPoint, QLabel *valueLabel, QWidget *swatch,
-                 std::unique_ptr<ScreenReader> reader, QWidget *window);
+    ColourPicker(CursorPoint &cursorPoint, ScreenReader &reader, QWidget *window);
     ~ColourPicker() override;
 
-    // Where the next ticks read from; tests and benchmarks put their own here.
-    void setScreenReader(std::unique_ptr<ScreenReader> reader);
-
     QTimer *timer() const { return m_timer; }
+
+    // Where every tick shows from now on, starting with the last one.
+    void showIn(QLabel *valueLabel, QWidget *swatch);
 
     // One tick: cursor into CursorPoint, the pixel there into label and swatch.
     void sampleScreenColour();
 
 private:
+    void show(ColourComponents components);
+
     CursorPoint &m_cursorPoint;
-    QLabel *m_valueLabel;
-    QWidget *m_swatch;
-    std::unique_ptr<ScreenReader> m_reader;
+    ScreenReader &m_reader;
     QTimer *m_timer;
+    std::optional<ColourComponents> m_last;
+    QPointer<QLabel> m_valueLabel;
+    QPointer<QWidget> m_swatch;
 };
 
 } // namespace tessavel::tools

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tessavel {
+
+// What holds for every window of the program, set once on the application
+// before the first window: the default GUI font (the Song chain at 12
+// pixels), menu shortcuts before the focused control, and drag anywhere
+// for the windows that turn it on. Idempotent.
+void installApplicationRules();
+
+} // namespace tessavel
