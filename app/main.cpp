@@ -1,9 +1,7 @@
-#include "clipboard.h"
 #include "cursorpoint.h"
 #include "mainwindow.h"
 #include "startup.h"
-#include "systemscreenreader.h"
-#include "urlopener.h"
+#include "systemdesktop.h"
 
 #include <QApplication>
 
@@ -16,16 +14,13 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     tessavel::setUpApplication();
-
-    tessavel::SystemClipboard clipboard;
-    tessavel::SystemUrlOpener urls;
-    tessavel::tools::SystemScreenReader screen;
+    tessavel::SystemDesktop desktop;
 
     // The one global record: zero at start, released when main returns.
     auto cursorPoint = std::make_unique<tessavel::CursorPoint>();
 
     {
-        tessavel::MainWindow window({clipboard, urls, screen}, *cursorPoint);
+        tessavel::MainWindow window(desktop.seams(), *cursorPoint);
         window.showCentred();
         QApplication::exec();
     }

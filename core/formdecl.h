@@ -66,6 +66,8 @@ struct ControlHandle
 {
     const ControlDecl *table;
     std::size_t index;
+
+    constexpr QStringView formName() const { return table[index].name; }
 };
 
 namespace detail {

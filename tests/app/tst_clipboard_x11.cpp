@@ -1,6 +1,7 @@
 // "复制" read back by another program through the real X clipboard.
 
 #include "mimetypes.h"
+#include "systemdesktop.h"
 #include "testsupport.h"
 
 #include <QProcess>
@@ -24,13 +25,15 @@ private:
     QByteArray readClipboard(const QString &target);
     void copy(const QString &text);
 
+    SystemDesktop m_desktop; // the real clipboard
     CursorPoint m_cursorPoint;
     std::unique_ptr<MainWindow> m_window;
 };
 
 void ClipboardTest::initTestCase()
 {
-    m_window = std::make_unique<MainWindow>(m_cursorPoint); // the real clipboard
+    setUpApplication();
+    m_window = std::make_unique<MainWindow>(m_desktop.seams(), m_cursorPoint);
     m_window->showCentred();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -34,18 +34,15 @@ private slots:
 private:
     QWidget *focusTarget(const QString &which) const;
 
-    std::optional<testing::UrlRecorder> m_recorder;
     std::unique_ptr<WindowFixture> m_fixture;
     QLineEdit *m_line = nullptr;
 };
 
 void KeyboardTest::init()
 {
-    // Links go to the recorder instead of a browser.
-    m_recorder.emplace();
     m_fixture = std::make_unique<WindowFixture>();
     // A single-line box on the first page, as the generator pages have.
-    m_line = new QLineEdit(m_fixture->window->tabs()->page(0));
+    m_line = new QLineEdit(m_fixture->page(u"全局标签"));
     m_line->setObjectName(QStringLiteral("testLine"));
     m_line->setGeometry(10, 200, 120, 24);
     m_fixture->window->showCentred();
@@ -57,7 +54,6 @@ void KeyboardTest::cleanup()
     // A command may have opened a modal window; it goes with the test.
     QVERIFY(testing::closeModalWindow());
     m_fixture.reset();
-    m_recorder.reset();
 }
 
 QWidget *KeyboardTest::focusTarget(const QString &which) const

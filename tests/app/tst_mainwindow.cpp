@@ -1,6 +1,7 @@
 // The main window's frame as a user meets it, found by form name.
 
 #include "mainwindowlayout.h"
+#include "pagechecks.h"
 #include "tabcontrol.h"
 #include "testsupport.h"
 
@@ -14,7 +15,7 @@
 #include <QTextCursor>
 
 using namespace tessavel;
-using testing::WindowFixture;
+using namespace tessavel::testing;
 
 class MainWindowTest : public QObject
 {
@@ -24,7 +25,6 @@ private slots:
     void caption();
     void clientArea();
     void tabs();
-    void framePlacement_data();
     void framePlacement();
     void statusBar();
     void copyTakesTheWholeText();
@@ -97,42 +97,19 @@ void MainWindowTest::tabs()
 
     // Only the selected page is shown.
     f.window->show();
-    tabs->setCurrentIndex(6);
-    QVERIFY(tabs->page(6)->isVisible());
-    QVERIFY(!tabs->page(0)->isVisible());
-}
-
-void MainWindowTest::framePlacement_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
-    for (const ControlDecl &decl : layout::kFrameControls) {
-        QTest::newRow(decl.name.toUtf8().constData())
-            << decl.name.toString()
-            << (decl.parent.isEmpty() ? QStringLiteral("clientArea") : decl.parent.toString())
-            << decl.text.toString() << decl.geometry;
-    }
-    QTest::newRow("editor") << QStringLiteral("超级编辑框1") << QStringLiteral("clientArea")
-                            << QString() << QRect(0, 240, 408, 182);
+    f.selectPage(u"GET标签示例");
+    QVERIFY(f.page(u"GET标签示例")->isVisible());
+    QVERIFY(!f.page(u"全局标签")->isVisible());
 }
 
 void MainWindowTest::framePlacement()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
     WindowFixture f;
-    QWidget *control = f.find(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(), geometry);
-    if (auto *label = qobject_cast<QLabel *>(control); label && !text.isEmpty())
-        QCOMPARE(label->text(), text);
-    if (auto *button = qobject_cast<QPushButton *>(control))
-        QCOMPARE(button->text(), text);
+    verifyDeclaredControls(f.window->centralWidget(), layout::kFrameControls);
+    QCOMPARE(f.editor()->parentWidget(), f.window->centralWidget());
+    QCOMPARE(f.editor()->geometry(), QRect(0, 240, 408, 182));
+    // The logo lies over the rules panel but belongs to the window.
+    QCOMPARE(f.find(QStringLiteral("图片框6"))->parentWidget(), f.window->centralWidget());
 }
 
 void MainWindowTest::statusBar()
@@ -169,7 +146,7 @@ void MainWindowTest::copyTakesTheWholeText()
 
     f.find<QPushButton>(QStringLiteral("按钮1"))->click();
 
-    QCOMPARE(f.clipboard->texts, QStringList{QStringLiteral("首页\r\n{$title}\r\n")});
+    QCOMPARE(f.clipboard.texts, QStringList{QStringLiteral("首页\r\n{$title}\r\n")});
     QCOMPARE(f.editor()->textCursor().selectionStart(), 1);
     QCOMPARE(f.editor()->textCursor().selectionEnd(), 3);
     QCOMPARE(f.editor()->crlfText(), QStringLiteral("首页\r\n{$title}\r\n"));
@@ -179,7 +156,7 @@ void MainWindowTest::copyOfEmptyEditor()
 {
     WindowFixture f;
     f.find<QPushButton>(QStringLiteral("按钮1"))->click();
-    QCOMPARE(f.clipboard->texts, QStringList{QString()});
+    QCOMPARE(f.clipboard.texts, QStringList{QString()});
 }
 
 void MainWindowTest::clearButton()
@@ -198,14 +175,14 @@ void MainWindowTest::refreshChangesNothing()
 {
     WindowFixture f;
     f.window->show();
-    f.window->tabs()->setCurrentIndex(3);
+    f.selectPage(u"采集参数");
     f.editor()->insertAtCaret(u"keep");
     QAction *refresh = f.window->findChild<QAction *>(QStringLiteral("refresh"));
     QVERIFY(refresh);
     QCOMPARE(refresh->shortcut(), QKeySequence(Qt::Key_F5));
     refresh->trigger();
     QCOMPARE(f.editor()->crlfText(), QStringLiteral("keep"));
-    QCOMPARE(f.window->tabs()->currentIndex(), 3);
+    QVERIFY(f.page(u"采集参数")->isVisible());
     QVERIFY(f.window->isVisible());
 }
 

@@ -16,15 +16,14 @@ namespace tessavel::testing {
 struct TagPage
 {
     QStringView caption;
-    int tabIndex;
     std::span<const ControlDecl> controls;
 };
 
 inline const std::array<TagPage, 2> &globalAndContentPages()
 {
     static const std::array<TagPage, 2> pages{{
-        {u"全局标签", 0, catalogue::globalTagsControls()},
-        {u"内容标签", 2, catalogue::contentTagsControls()},
+        {u"全局标签", catalogue::globalTagsControls()},
+        {u"内容标签", catalogue::contentTagsControls()},
     }};
     return pages;
 }
@@ -41,7 +40,7 @@ inline const ControlDecl *findDecl(QStringView formName)
 
 inline bool insertsText(const ControlDecl &decl)
 {
-    return decl.kind == ControlKind::TagButton && !decl.snippet.empty();
+    return decl.kind == ControlKind::TagButton && !decl.click.snippet.empty();
 }
 
 } // namespace tessavel::testing

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kFunctionTagsPage = 4;
+constexpr QStringView kFunctionTagsPage = u"功能标签";
 
 } // namespace
 
@@ -20,25 +20,16 @@ class FunctionTagsPage : public QObject
     Q_OBJECT
 
 private slots:
-    void controls_data()
-    {
-        addControlColumns();
-        const QString frame = u"分组框7"_s;
-        QTest::newRow("分组框7") << frame << QString() << QString() << QRect(3, 24, 741, 208);
-        QTest::newRow("标签7") << u"标签7"_s << frame << u"功能标签"_s << QRect(16, 0, 48, 16);
-        QTest::newRow("超级按钮23") << u"超级按钮23"_s << frame << u"自定义字段"_s << QRect(80, 88, 72, 24);
-        QTest::newRow("超级按钮24") << u"超级按钮24"_s << frame << u"循环递增"_s << QRect(200, 88, 72, 24);
-    }
-
     void controls()
     {
-        verifyControlRow(kFunctionTagsPage);
+        const WindowFixture fixture;
+        verifyDeclaredControls(fixture.page(kFunctionTagsPage), catalogue::functionTagsControls());
     }
 
     void frameIsThePagesOnlyChild()
     {
         const WindowFixture fixture;
-        const QWidget *page = fixture.window->tabs()->page(kFunctionTagsPage);
+        const QWidget *page = fixture.page(kFunctionTagsPage);
         const QList<QWidget *> children = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(children.size(), 1);
         QCOMPARE(children.first()->objectName(), u"分组框7"_s);

@@ -124,8 +124,8 @@ void GlobalContentTagsData::snippetMeasures()
     QVERIFY(decl);
     QCOMPARE(decl->kind, ControlKind::TagButton);
     QCOMPARE(decl->text.toString(), caption);
-    QCOMPARE(qsizetype(decl->snippet.size()), qsizetype(fragments));
-    const QString text = joinedSnippet(decl->snippet);
+    QCOMPARE(qsizetype(decl->click.snippet.size()), qsizetype(fragments));
+    const QString text = joinedSnippet(decl->click.snippet);
     QCOMPARE(text.count(u"\r\n"), qsizetype(crlfPairs));
     QCOMPARE(encodeGb18030(text).size(), qsizetype(gbkBytes));
 }
@@ -188,11 +188,11 @@ void GlobalContentTagsData::groupTotals()
         for (const ControlDecl &decl : page.controls) {
             if (decl.parent != frame || decl.kind != ControlKind::TagButton)
                 continue;
-            if (decl.snippet.empty()) {
+            if (decl.click.snippet.empty()) {
                 ++linkCount;
             } else {
                 ++buttonCount;
-                fragmentCount += int(decl.snippet.size());
+                fragmentCount += int(decl.click.snippet.size());
             }
         }
     }
@@ -221,8 +221,8 @@ void GlobalContentTagsData::lineBreaksOnlyEndFragments()
         if (!insertsText(decl))
             continue;
         const QString name = decl.name.toString();
-        QVERIFY2(qsizetype(decl.snippet.size()) <= maxFragments, qPrintable(name));
-        for (QStringView fragment : decl.snippet) {
+        QVERIFY2(qsizetype(decl.click.snippet.size()) <= maxFragments, qPrintable(name));
+        for (QStringView fragment : decl.click.snippet) {
             QVERIFY2(!fragment.isEmpty(), qPrintable(name));
             int trailing = 0;
             while (fragment.endsWith(u"\r\n")) {
@@ -296,8 +296,8 @@ void GlobalContentTagsData::trapFragmentsAreExact()
 
     const ControlDecl *decl = findDecl(button);
     QVERIFY(decl);
-    QVERIFY(index < qsizetype(decl->snippet.size()));
-    QCOMPARE(decl->snippet[index].toString(), fragment);
+    QVERIFY(index < qsizetype(decl->click.snippet.size()));
+    QCOMPARE(decl->click.snippet[index].toString(), fragment);
 }
 
 QTEST_APPLESS_MAIN(GlobalContentTagsData)

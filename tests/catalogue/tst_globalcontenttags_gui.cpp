@@ -3,9 +3,10 @@
 // writes exactly its snippet at the caret of the output editor.
 
 #include "globalcontenttags_decls.h"
+#include "pagechecks.h"
 #include "testsupport.h"
 
-#include "catalogue_pages.h"
+#include "formbuilder.h"
 #include "tabcontrol.h"
 #include "textjoin.h"
 
@@ -79,7 +80,7 @@ void GlobalContentTagsGui::clickOnItsPage(const QString &formName)
     for (const TagPage &page : globalAndContentPages()) {
         for (const ControlDecl &decl : page.controls) {
             if (decl.name == formName)
-                m_fixture->window->tabs()->setCurrentIndex(page.tabIndex);
+                m_fixture->selectPage(page.caption);
         }
     }
     auto *button = m_fixture->find<QPushButton>(formName);
@@ -91,56 +92,19 @@ void GlobalContentTagsGui::clickOnItsPage(const QString &formName)
 void GlobalContentTagsGui::controlsFollowDeclarations_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("index");
-    for (int page = 0; page < int(globalAndContentPages().size()); ++page) {
-        const auto controls = globalAndContentPages()[page].controls;
-        for (int index = 0; index < int(controls.size()); ++index)
-            QTest::newRow(controls[index].name.toString().toUtf8().constData()) << page << index;
-    }
+    for (int page = 0; page < int(globalAndContentPages().size()); ++page)
+        QTest::newRow(globalAndContentPages()[page].caption.toUtf8().constData()) << page;
 }
 
 void GlobalContentTagsGui::controlsFollowDeclarations()
 {
     QFETCH(int, page);
-    QFETCH(int, index);
     const TagPage &tagPage = globalAndContentPages()[page];
-    const ControlDecl &decl = tagPage.controls[index];
-    const QString name = decl.name.toString();
-
-    const auto sameName = m_fixture->window->findChildren<QWidget *>(name);
-    QCOMPARE(sameName.size(), 1);
-    QWidget *control = sameName.first();
-    QCOMPARE(control->geometry(), decl.geometry);
-
-    QWidget *expectedParent = decl.parent.isEmpty()
-        ? m_fixture->window->tabs()->page(tagPage.tabIndex)
-        : m_fixture->find<QWidget>(decl.parent.toString());
-    QVERIFY(expectedParent);
-    QCOMPARE(control->parentWidget(), expectedParent);
-
-    const QString text = decl.text.toString();
-    switch (decl.kind) {
-    case ControlKind::GroupFrame: {
-        auto *frame = qobject_cast<QGroupBox *>(control);
-        QVERIFY(frame);
-        QVERIFY(frame->title().isEmpty());
-        break;
-    }
-    case ControlKind::Label: {
-        auto *label = qobject_cast<QLabel *>(control);
-        QVERIFY(label);
-        QCOMPARE(label->text(), text);
-        break;
-    }
-    case ControlKind::TagButton: {
-        auto *button = qobject_cast<QPushButton *>(control);
-        QVERIFY(button);
-        QCOMPARE(button->text(), text);
-        QVERIFY(button->isFlat());
-        break;
-    }
-    default:
-        QFAIL("these pages declare frames, labels and tag buttons only");
+    verifyDeclaredControls(m_fixture->page(tagPage.caption), tagPage.controls);
+    // These pages hold frames, their title labels and tag buttons only.
+    for (const ControlDecl &decl : tagPage.controls) {
+        QVERIFY(decl.kind == ControlKind::GroupFrame || decl.kind == ControlKind::Label
+                || decl.kind == ControlKind::TagButton);
     }
 }
 
@@ -181,7 +145,7 @@ void GlobalContentTagsGui::clickInsertsSnippetIntoEmptyEditor_data()
         for (const ControlDecl &decl : page.controls) {
             if (insertsText(decl)) {
                 const QString name = decl.name.toString();
-                QTest::newRow(name.toUtf8().constData()) << name << joinedSnippet(decl.snippet);
+                QTest::newRow(name.toUtf8().constData()) << name << joinedSnippet(decl.click.snippet);
             }
         }
     }
@@ -250,7 +214,7 @@ void GlobalContentTagsGui::snippetsFollowOneAnotherDirectly()
     clickOnItsPage(second);
 
     const QString text = editor->crlfText();
-    QCOMPARE(text, joinText({joinedSnippet(findDecl(first)->snippet), joinedSnippet(findDecl(second)->snippet)}));
+    QCOMPARE(text, joinText({joinedSnippet(findDecl(first)->click.snippet), joinedSnippet(findDecl(second)->click.snippet)}));
     QVERIFY2(text.contains(seam), qPrintable(text));
     QCOMPARE(editor->textCursor().position(), editorLength(text));
 }
@@ -258,18 +222,25 @@ void GlobalContentTagsGui::snippetsFollowOneAnotherDirectly()
 void GlobalContentTagsGui::linkButtonsInsertNothing()
 {
     // In the main window these two open a web page and a modal window, so
-    // the page is built on its own here: nothing of the page itself may be
-    // bound to them.
+    // the page is built on its own here, with its commands recorded.
     QWidget page;
     auto *editor = new OutputEditor(&page);
-    catalogue::buildGlobalTagsPage(PageContext{&page, editor, &page});
+    QList<Command> commands;
+    buildControls(&page, catalogue::globalTagsControls(),
+                  {editor, [&commands](Command command) { commands.append(command); }});
     editor->insertAtCaret(u"已有的文字\r\n第二行");
     selectRange(editor, 2, 4);
 
-    for (const QString &name : {u"超级按钮20"_qs, u"超级按钮22"_qs}) {
+    const std::pair<QString, Command> linkButtons[] = {
+        {u"超级按钮20"_qs, Command::ReportBug},
+        {u"超级按钮22"_qs, Command::AskForHelp},
+    };
+    for (const auto &[name, command] : linkButtons) {
         auto *button = page.findChild<QPushButton *>(name);
         QVERIFY2(button, qPrintable(name));
+        commands.clear();
         QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(commands, QList<Command>{command});
         QCOMPARE(editor->crlfText(), u"已有的文字\r\n第二行"_qs);
         QCOMPARE(editor->textCursor().selectionStart(), 2);
         QCOMPARE(editor->textCursor().selectionEnd(), 4);

@@ -55,7 +55,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // No snippet of these pages ends in a line break.
-        QVERIFY(!joinedSnippet(findDecl(pageControls(page), button)->snippet).endsWith(u'\n'));
+        QVERIFY(!joinedSnippet(findDecl(pageControls(page), button)->click.snippet).endsWith(u'\n'));
     }
 
     void everyTagButtonIsMeasured()
@@ -69,12 +69,12 @@ private slots:
     // Spot checks of the texts whose characters are easy to get wrong.
     void trickyTexts()
     {
-        const Snippet customField = findDecl(catalogue::functionTagsControls(), u"超级按钮23")->snippet;
+        const Snippet customField = findDecl(catalogue::functionTagsControls(), u"超级按钮23")->click.snippet;
         QCOMPARE(customField[0].toString(), u"v9调用自定义字段\uFF5Bpc ... moreinfo=1}\r\n"_s);
-        const Snippet countingLoop = findDecl(catalogue::functionTagsControls(), u"超级按钮24")->snippet;
+        const Snippet countingLoop = findDecl(catalogue::functionTagsControls(), u"超级按钮24")->click.snippet;
         QCOMPARE(countingLoop[1].toString(), u"{pc:content action=\"lists\" catid=\"\" num=\"\"}\r\n"_s);
         QCOMPARE(countingLoop[4].toString(), u" <?php ++$n; ?>\r\n"_s);
-        const Snippet updateDate = findDecl(catalogue::listTagsControls(), u"超级按钮34")->snippet;
+        const Snippet updateDate = findDecl(catalogue::listTagsControls(), u"超级按钮34")->click.snippet;
         QCOMPARE(updateDate[0].toString(), u"{date('Y-m-d',$r[inputtime])}"_s);
     }
 };

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kListTagsPage = 1;
+constexpr QStringView kListTagsPage = u"列表标签";
 
 const QString kWorkedExampleCode =
     u"{pc:content action=\"lists\" catid=\"$catid\" num=\"20\" order=\"id DESC\" page=\"$page\"}\r\n"
@@ -51,14 +51,14 @@ void typeInto(QLineEdit *box, const QString &text)
 QString generate(const WindowFixture &fixture, const catalogue::PagedListControls &generator,
                  const QString &entriesPerPage, const QString &groupSize)
 {
-    auto *entriesBox = fixture.find<QLineEdit>(generator.entriesPerPageBox.toString());
-    auto *groupBox = fixture.find<QLineEdit>(generator.groupSizeBox.toString());
+    auto *entriesBox = fixture.find<QLineEdit>(generator.entriesPerPageBox.formName().toString());
+    auto *groupBox = fixture.find<QLineEdit>(generator.groupSizeBox.formName().toString());
     typeInto(entriesBox, entriesPerPage);
     typeInto(groupBox, groupSize);
     if (entriesBox->text() != entriesPerPage || groupBox->text() != groupSize)
         return u"<the boxes did not take the text as typed>"_s;
     fixture.window->clearAll();
-    clickButton(fixture, generator.button.toString());
+    clickButton(fixture, generator.button.formName().toString());
     return fixture.editor()->crlfText();
 }
 
@@ -69,37 +69,10 @@ class ListTagsPage : public QObject
     Q_OBJECT
 
 private slots:
-    void controls_data()
-    {
-        addControlColumns();
-        const QString articles = u"分组框3"_s;
-        const QString downloads = u"分组框4"_s;
-        QTest::newRow("分组框3") << articles << QString() << QString() << QRect(3, 24, 741, 112);
-        QTest::newRow("标签3") << u"标签3"_s << articles << u"文章列表"_s << QRect(16, 0, 48, 16);
-        QTest::newRow("标签8") << u"标签8"_s << articles << u"文章列表：每页限定"_s << QRect(97, 48, 112, 24);
-        QTest::newRow("编辑框3") << u"编辑框3"_s << articles << QString() << QRect(210, 48, 32, 24);
-        QTest::newRow("标签9") << u"标签9"_s << articles << u"篇文章，每"_s << QRect(245, 48, 64, 24);
-        QTest::newRow("编辑框4") << u"编辑框4"_s << articles << QString() << QRect(310, 48, 32, 24);
-        QTest::newRow("标签10") << u"标签10"_s << articles << u"篇为一组"_s << QRect(347, 48, 58, 24);
-        QTest::newRow("按钮3") << u"按钮3"_s << articles << u"生成代码"_s << QRect(405, 48, 64, 24);
-        QTest::newRow("超级按钮14") << u"超级按钮14"_s << articles << u"当前栏目"_s << QRect(488, 48, 66, 24);
-        QTest::newRow("超级按钮25") << u"超级按钮25"_s << articles << u"列表分页"_s << QRect(571, 48, 66, 24);
-        QTest::newRow("分组框4") << downloads << QString() << QString() << QRect(3, 136, 741, 104);
-        QTest::newRow("标签4") << u"标签4"_s << downloads << u"下载列表"_s << QRect(16, 0, 48, 16);
-        QTest::newRow("标签11") << u"标签11"_s << downloads << u"软件列表：每页限定"_s << QRect(96, 40, 112, 24);
-        QTest::newRow("编辑框5") << u"编辑框5"_s << downloads << QString() << QRect(206, 40, 32, 24);
-        QTest::newRow("标签12") << u"标签12"_s << downloads << u"篇文章，每"_s << QRect(240, 40, 64, 24);
-        QTest::newRow("编辑框6") << u"编辑框6"_s << downloads << QString() << QRect(302, 40, 32, 24);
-        QTest::newRow("标签13") << u"标签13"_s << downloads << u"篇为一组"_s << QRect(336, 40, 58, 24);
-        QTest::newRow("按钮4") << u"按钮4"_s << downloads << u"生成代码"_s << QRect(400, 40, 64, 24);
-        QTest::newRow("超级按钮36") << u"超级按钮36"_s << downloads << u"软件大小"_s << QRect(480, 40, 72, 24);
-        QTest::newRow("超级按钮35") << u"超级按钮35"_s << downloads << u"评价等级"_s << QRect(552, 40, 72, 24);
-        QTest::newRow("超级按钮34") << u"超级按钮34"_s << downloads << u"更新时间"_s << QRect(624, 40, 72, 24);
-    }
-
     void controls()
     {
-        verifyControlRow(kListTagsPage);
+        const WindowFixture fixture;
+        verifyDeclaredControls(fixture.page(kListTagsPage), catalogue::listTagsControls());
     }
 
     void tagButtonsInsertTheirSnippets()

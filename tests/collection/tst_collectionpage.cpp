@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kCollectionPage = 3;
+constexpr QStringView kCollectionPage = u"采集参数";
 
 // Types a tag name into a box as an input method commits it, clicks the
 // box's button into an empty editor and returns what the editor holds.
@@ -40,46 +40,17 @@ class CollectionPage : public QObject
     Q_OBJECT
 
 private slots:
-    void controls_data()
-    {
-        addControlColumns();
-        const QString builder = u"分组框12"_s;
-        const QString notes = u"分组框13"_s;
-        QTest::newRow("分组框12") << builder << QString() << QString() << QRect(3, 24, 741, 80);
-        QTest::newRow("分组框13") << notes << QString() << QString() << QRect(3, 104, 741, 135);
-        QTest::newRow("编辑框1") << u"编辑框1"_s << QString() << QString() << QRect(280, 56, 80, 24);
-        QTest::newRow("标签27") << u"标签27"_s << builder << u"采集参数"_s << QRect(16, 0, 48, 16);
-        QTest::newRow("超级按钮79") << u"超级按钮79"_s << builder << u"网址通配"_s << QRect(34, 32, 53, 24);
-        QTest::newRow("超级按钮78") << u"超级按钮78"_s << builder << u"内容通配"_s << QRect(100, 32, 68, 24);
-        QTest::newRow("标签32") << u"标签32"_s << builder << u"过滤成对标签："_s << QRect(195, 32, 82, 24);
-        QTest::newRow("按钮5") << u"按钮5"_s << builder << u"生成代码"_s << QRect(373, 31, 64, 24);
-        QTest::newRow("标签33") << u"标签33"_s << builder << u"过滤单独标签："_s << QRect(461, 31, 78, 24);
-        QTest::newRow("编辑框2") << u"编辑框2"_s << builder << QString() << QRect(552, 31, 80, 24);
-        QTest::newRow("按钮6") << u"按钮6"_s << builder << u"生成代码"_s << QRect(648, 30, 64, 24);
-        QTest::newRow("标签28") << u"标签28"_s << notes << u"规则说明"_s << QRect(16, 0, 48, 16);
-        QTest::newRow("标签29") << u"标签29"_s << notes
-            << u"1.网址通配：http://www.example.com/teachclass/list_(*).html,页码使用(*)做为通配符；"_s
-            << QRect(35, 23, 632, 16);
-        QTest::newRow("标签30") << u"标签30"_s << notes
-            << u"2.匹配规则请设置开始和结束符，具体内容使用“[内容]”做为通配符 ；"_s << QRect(35, 44, 640, 24);
-        QTest::newRow("标签31") << u"标签31"_s << notes
-            << u"3.过滤选项格式为“要过滤的内容[|]替换值”，要过滤的内容支持正则表达式，每行一条；"_s
-            << QRect(35, 74, 557, 16);
-        QTest::newRow("标签34") << u"标签34"_s << notes
-            << u"4.成对标签如：<p></p>,在过滤标签中填入“p”，不带引号；单独标签如：<br />，在过滤标签中填入“br”，不带引号。"_s
-            << QRect(35, 98, 650, 16);
-    }
-
     void controls()
     {
-        verifyControlRow(kCollectionPage);
+        const WindowFixture fixture;
+        verifyDeclaredControls(fixture.page(kCollectionPage), collection::collectionControls());
     }
 
     void pairedTagBoxLiesOnTopOfTheBuilderFrame()
     {
         const WindowFixture fixture;
         showPage(fixture, kCollectionPage);
-        const QWidget *page = fixture.window->tabs()->page(kCollectionPage);
+        const QWidget *page = fixture.page(kCollectionPage);
         QStringList children;
         for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             children.append(child->objectName());

@@ -33,7 +33,7 @@ private slots:
         verifyTagButtonSnippet(collection::collectionControls(), button, 1, 0, gbkBytes);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(joinedSnippet(findDecl(collection::collectionControls(), button)->snippet), text);
+        QCOMPARE(joinedSnippet(findDecl(collection::collectionControls(), button)->click.snippet), text);
     }
 
     void everyTagButtonIsMeasured()

@@ -21,8 +21,8 @@ using tessavel::testing::WindowFixture;
 
 namespace {
 
-constexpr int kParameterListPage = 5;
-constexpr int kGetTagExamplesPage = 6;
+const QString kParameterListPage = QStringLiteral("参数列表");
+const QString kGetTagExamplesPage = QStringLiteral("GET标签示例");
 
 QString boxCrLfText(const QPlainTextEdit *box)
 {
@@ -32,7 +32,7 @@ QString boxCrLfText(const QPlainTextEdit *box)
 void addBoxColumns()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 }
@@ -65,13 +65,13 @@ private slots:
     void placement()
     {
         QFETCH(QString, name);
-        QFETCH(int, page);
+        QFETCH(QString, page);
         QFETCH(QRect, geometry);
 
         WindowFixture fixture;
         auto *box = fixture.find<QPlainTextEdit>(name);
         QVERIFY(box);
-        QCOMPARE(box->parentWidget(), fixture.window->tabs()->page(page));
+        QCOMPARE(box->parentWidget(), fixture.page(page));
         QCOMPARE(box->geometry(), geometry);
     }
 
@@ -130,11 +130,11 @@ private slots:
     void typingChangesOnlyThatBox()
     {
         QFETCH(QString, name);
-        QFETCH(int, page);
+        QFETCH(QString, page);
         QFETCH(QString, text);
 
         WindowFixture fixture;
-        fixture.window->tabs()->setCurrentIndex(page);
+        fixture.selectPage(page);
         auto *box = fixture.find<QPlainTextEdit>(name);
         QMap<QString, QString> before;
         for (const QString &other : kBoxNames)
@@ -155,7 +155,7 @@ private slots:
     void tabMovesFocus()
     {
         WindowFixture fixture;
-        fixture.window->tabs()->setCurrentIndex(kParameterListPage);
+        fixture.selectPage(kParameterListPage);
         fixture.window->show();
         QApplication::setActiveWindow(fixture.window.get());
         QVERIFY(QTest::qWaitForWindowActive(fixture.window.get()));
@@ -173,7 +173,7 @@ private slots:
     void longLineWraps()
     {
         WindowFixture fixture;
-        fixture.window->tabs()->setCurrentIndex(kGetTagExamplesPage);
+        fixture.selectPage(kGetTagExamplesPage);
         fixture.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
         auto *box = fixture.find<QPlainTextEdit>(QStringLiteral("超级编辑框4"));

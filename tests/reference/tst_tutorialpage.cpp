@@ -1,9 +1,9 @@
 // The "视频教程" page: the frame, the three title cards and their caption,
 // and the cards as they are compiled into the program.
 
-#include "tabcontrol.h"
+#include "pagechecks.h"
 #include "testsupport.h"
-#include "tutorialcards.h"
+#include "tutorialtable.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,11 +13,11 @@
 
 using namespace tessavel;
 using namespace tessavel::reference;
-using tessavel::testing::WindowFixture;
+using namespace tessavel::testing;
 
 namespace {
 
-constexpr int kTutorialPage = 8;
+constexpr QStringView kTutorialPage = u"视频教程";
 
 // The start-of-frame marker of a JPEG and its number of colour components,
 // found by walking the marker segments from the start of the file.
@@ -60,40 +60,34 @@ class TutorialPageTest : public QObject
     Q_OBJECT
 
 private slots:
-    void frame()
+    void controls()
     {
         WindowFixture fixture;
-        auto *frame = fixture.find<QGroupBox>(QStringLiteral("分组框10"));
-        QVERIFY(frame);
-        QCOMPARE(frame->parentWidget(), fixture.window->tabs()->page(kTutorialPage));
-        QCOMPARE(frame->geometry(), QRect(3, 23, 740, 216));
-        QVERIFY(frame->title().isEmpty());
+        verifyDeclaredControls(fixture.page(kTutorialPage), kTutorialControls);
     }
 
-    // Each card at its natural size in the box's top-left corner.
+    // Each card at its natural size in the box's top-left corner; the box
+    // is two pixels taller, so a strip of background shows below.
     void pictureBoxes_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::newRow("图片框3") << QStringLiteral("图片框3") << QRect(37, 17, 200, 152);
-        QTest::newRow("图片框4") << QStringLiteral("图片框4") << QRect(268, 16, 200, 152);
-        QTest::newRow("图片框5") << QStringLiteral("图片框5") << QRect(496, 16, 200, 152);
+        QTest::addColumn<int>("card");
+        for (int card = 0; card < int(std::size(kTutorialCards)); ++card)
+            QTest::newRow(qPrintable(kTutorialCards[card].box.formName().toString())) << card;
     }
 
     void pictureBoxes()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
+        QFETCH(int, card);
 
         WindowFixture fixture;
-        auto *box = fixture.find<QLabel>(name);
+        auto *box = fixture.find<QLabel>(kTutorialCards[card].box.formName().toString());
         QVERIFY(box);
-        QCOMPARE(box->parentWidget(), fixture.find<QGroupBox>(QStringLiteral("分组框10")));
-        QCOMPARE(box->geometry(), geometry);
         QCOMPARE(box->pixmap().size(), QSize(200, 150));
+        QCOMPARE(box->height(), box->pixmap().height() + 2);
         QVERIFY(!box->hasScaledContents());
         QCOMPARE(box->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QCOMPARE(box->frameShape(), QFrame::NoFrame);
+        QCOMPARE(box->accessibleName(), kTutorialCards[card].title.toString());
     }
 
     // The three cards are distinct pictures, not one shown thrice.
@@ -102,7 +96,7 @@ private slots:
         WindowFixture fixture;
         QList<QImage> images;
         for (const TutorialCard &card : kTutorialCards)
-            images.append(fixture.find<QLabel>(card.box.toString())->pixmap().toImage());
+            images.append(fixture.find<QLabel>(card.box.formName().toString())->pixmap().toImage());
         QVERIFY(images[0] != images[1]);
         QVERIFY(images[1] != images[2]);
         QVERIFY(images[0] != images[2]);
@@ -113,10 +107,6 @@ private slots:
         WindowFixture fixture;
         auto *label = fixture.find<QLabel>(QStringLiteral("标签25"));
         QVERIFY(label);
-        QCOMPARE(label->parentWidget(), fixture.find<QGroupBox>(QStringLiteral("分组框10")));
-        QCOMPARE(label->geometry(), QRect(7, 177, 721, 31));
-        QCOMPARE(label->text(),
-                 QStringLiteral("全套V9视频教程，从phpcms入门到前端的设计、切图、布局，到代码实现，采集，模型制作，二次开发等（敬请期待）"));
         QCOMPARE(label->font().pixelSize(), 14);
         QCOMPARE(label->font().weight(), QFont::Normal);
         QCOMPARE(label->font().families().value(0), QStringLiteral("宋体"));
@@ -130,7 +120,7 @@ private slots:
     {
         QTest::addColumn<QString>("resource");
         for (const TutorialCard &card : kTutorialCards)
-            QTest::newRow(qPrintable(card.box.toString())) << card.resource.toString();
+            QTest::newRow(qPrintable(card.box.formName().toString())) << card.resource.toString();
     }
 
     void cardFiles()

@@ -6,6 +6,8 @@
 #include "mainwindow.h"
 #include "mimetypes.h"
 #include "outputeditor.h"
+#include "startup.h"
+#include "systemdesktop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +61,7 @@ private:
     // process can answer it.
     QByteArray readClipboard(const QString &target);
 
+    SystemDesktop m_desktop; // the real clipboard
     CursorPoint m_cursorPoint;
     std::unique_ptr<MainWindow> m_window;
     QTemporaryDir m_dir;
@@ -69,7 +72,8 @@ void ClipboardRivalTest::initTestCase()
 {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty(), "xclip is missing");
     QVERIFY(m_dir.isValid());
-    m_window = std::make_unique<MainWindow>(m_cursorPoint); // the real clipboard
+    setUpApplication();
+    m_window = std::make_unique<MainWindow>(m_desktop.seams(), m_cursorPoint);
     m_window->showCentred();
     QVERIFY(testing::showActive(m_window.get()));
 }

@@ -3,6 +3,7 @@
 // GUI checks of one tab page in a full main window, shared by the page
 // tests.
 
+#include "flatbutton.h"
 #include "linebreaks.h"
 #include "snippetchecks.h"
 #include "tabcontrol.h"
@@ -11,20 +12,44 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTextCursor>
 
 namespace tessavel::testing {
 
-// Shows the window with the given page selected, so that its controls
-// take clicks as on screen.
-inline void showPage(const WindowFixture &fixture, int pageIndex)
+inline bool isOfKind(const QWidget *widget, ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::GroupFrame:
+        return qobject_cast<const QGroupBox *>(widget) && qobject_cast<const QGroupBox *>(widget)->title().isEmpty();
+    case ControlKind::CaptionedGroupFrame:
+        return qobject_cast<const QGroupBox *>(widget);
+    case ControlKind::Label:
+    case ControlKind::PictureBox:
+        return qobject_cast<const QLabel *>(widget);
+    case ControlKind::TagButton:
+        return qobject_cast<const FlatButton *>(widget);
+    case ControlKind::PushButton:
+        return qobject_cast<const QPushButton *>(widget) && !qobject_cast<const FlatButton *>(widget);
+    case ControlKind::LineEdit:
+        return qobject_cast<const QLineEdit *>(widget);
+    }
+    return false;
+}
+
+// Shows the window with the page of that caption selected, so that its
+// controls take clicks as on screen.
+inline void showPage(const WindowFixture &fixture, QStringView caption)
 {
     fixture.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
-    fixture.window->tabs()->setCurrentIndex(pageIndex);
-    QVERIFY(fixture.window->tabs()->page(pageIndex)->isVisible());
+    fixture.selectPage(caption);
+    QVERIFY(fixture.page(caption));
+    QVERIFY(fixture.page(caption)->isVisible());
 }
 
 // Everything in the editor from the start up to the caret, breaks as CR LF.
@@ -64,7 +89,7 @@ inline void verifyEveryTagButton(const WindowFixture &fixture, std::span<const C
         clickButton(fixture, name);
         if (QTest::currentTestFailed())
             return;
-        const QString expected = joinedSnippet(findDecl(controls, name)->snippet);
+        const QString expected = joinedSnippet(findDecl(controls, name)->click.snippet);
         QCOMPARE(fixture.editor()->crlfText(), expected);
         QCOMPARE(crlfTextBeforeCaret(fixture.editor()), expected);
     }
@@ -96,35 +121,34 @@ inline void verifyReplacesSelection(const WindowFixture &fixture, const QString 
     QVERIFY(!editor->textCursor().hasSelection());
 }
 
-// The columns of a page's control table: form name, the parent's form name
-// (empty: the page itself), text and place.
-inline void addControlColumns()
+// What a form control shows as its text: a frame's caption, the text of a
+// label, button or box.
+inline QString shownText(const QWidget *widget)
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
+    if (const auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    return widget->property("text").toString();
 }
 
-// The current row's control stands in a fresh window under the stated
-// parent at the stated place, with the stated text.
-inline void verifyControlRow(int pageIndex)
+// Every declaration of a table produced its widget under root: found by
+// its form name, of its kind, under its parent, at its place, with its
+// text, and named for assistive technology.
+inline void verifyDeclaredControls(const QWidget *root, std::span<const ControlDecl> controls)
 {
-    QFETCH(QString, control);
-    QFETCH(QString, parent);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
-    const WindowFixture fixture;
-    const QWidget *widget = fixture.find(control);
-    QVERIFY2(widget, qPrintable(control));
-    const QWidget *page = fixture.window->tabs()->page(pageIndex);
-    const QWidget *expectedParent = parent.isEmpty() ? page : fixture.find(parent);
-    QVERIFY(expectedParent);
-    QCOMPARE(widget->parentWidget(), expectedParent);
-    QVERIFY(page->isAncestorOf(widget));
-    QCOMPARE(widget->geometry(), geometry);
-    // Labels, buttons and boxes all carry a "text" property; frames do not.
-    QCOMPARE(widget->property("text").toString(), text);
+    for (const ControlDecl &decl : controls) {
+        const QString name = decl.name.toString();
+        const auto found = root->findChildren<QWidget *>(name);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        const QWidget *widget = found.constFirst();
+        const QWidget *parent = decl.parent.isEmpty() ? root : root->findChild<QWidget *>(decl.parent.toString());
+        QVERIFY2(widget->parentWidget() == parent, qPrintable(name));
+        QVERIFY2(widget->geometry() == decl.geometry, qPrintable(name));
+        QVERIFY2(isOfKind(widget, decl.kind), qPrintable(name));
+        if (decl.kind != ControlKind::GroupFrame && decl.kind != ControlKind::PictureBox)
+            QCOMPARE(shownText(widget), decl.text.toString());
+        if (!decl.accessibleName.isEmpty())
+            QCOMPARE(widget->accessibleName(), decl.accessibleName.toString());
+    }
 }
 
 } // namespace tessavel::testing

@@ -52,15 +52,15 @@ inline void verifyTagButtonSnippet(std::span<const ControlDecl> controls, const 
     const ControlDecl *decl = findDecl(controls, formName);
     QVERIFY2(decl, qPrintable(formName));
     QCOMPARE(decl->kind, ControlKind::TagButton);
-    QCOMPARE(qsizetype(decl->snippet.size()), qsizetype(fragments));
-    for (const Fragment fragment : decl->snippet) {
+    QCOMPARE(qsizetype(decl->click.snippet.size()), qsizetype(fragments));
+    for (const Fragment fragment : decl->click.snippet) {
         QVERIFY(!fragment.isEmpty());
         QStringView body = fragment;
         while (body.endsWith(u"\r\n"))
             body.chop(2);
         QVERIFY2(!body.contains(u'\r') && !body.contains(u'\n'), qPrintable(fragment.toString()));
     }
-    const QString text = joinedSnippet(decl->snippet);
+    const QString text = joinedSnippet(decl->click.snippet);
     QCOMPARE(text.count(u"\r\n"), qsizetype(lineBreaks));
     QCOMPARE(encodeGb18030(text).size(), qsizetype(gbkBytes));
 }

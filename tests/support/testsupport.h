@@ -1,18 +1,27 @@
 #pragma once
 
-// Shared by the GUI tests: a main window whose clipboard is a recorder,
-// and lookups by form name.
+// Shared by the GUI tests: a main window whose desktop is made of
+// recorders, and lookups by form name and by page caption.
 
 #include "clipboard.h"
 #include "cursorpoint.h"
+#include "desktop.h"
 #include "mainwindow.h"
 #include "outputeditor.h"
+#include "screenreader.h"
+#include "startup.h"
+#include "tabcontrol.h"
+#include "urlopener.h"
 
+#include <QList>
 #include <QStringList>
+#include <QTabBar>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace tessavel::testing {
 
@@ -23,14 +32,41 @@ public:
     QStringList texts;
 };
 
-// A main window as the program builds it, with the clipboard recorded.
+// Records every address instead of starting a browser.
+class RecordingUrlOpener final : public UrlOpener
+{
+public:
+    void open(const QUrl &url) override { urls.append(url.toString()); }
+    QStringList urls;
+};
+
+// A desktop whose cursor and pixel the test sets; it records where the
+// picker asked for a pixel. Both reads fail until the test sets them.
+class FakeScreenReader final : public ScreenReader
+{
+public:
+    std::optional<QPoint> cursorPosition() override { return cursor; }
+    std::optional<QColor> pixelAt(QPoint screenPoint) override
+    {
+        pixelReads.append(screenPoint);
+        return pixel;
+    }
+
+    std::optional<QPoint> cursor;
+    std::optional<QColor> pixel;
+    QList<QPoint> pixelReads;
+};
+
+// A main window as the program builds it, with clipboard and browser
+// recorded and the screen faked, unless the test brings a screen of its
+// own (the real one, for the tests against an X server).
 struct WindowFixture
 {
-    WindowFixture()
+    explicit WindowFixture(std::unique_ptr<ScreenReader> screenReader = std::make_unique<FakeScreenReader>())
+        : screen(std::move(screenReader))
     {
-        auto recorder = std::make_unique<RecordingClipboard>();
-        clipboard = recorder.get();
-        window = std::make_unique<MainWindow>(cursorPoint, std::move(recorder));
+        setUpApplication();
+        window = std::make_unique<MainWindow>(Desktop{clipboard, urls, *screen}, cursorPoint);
     }
 
     template<typename T = QWidget>
@@ -41,8 +77,31 @@ struct WindowFixture
 
     OutputEditor *editor() const { return window->editor(); }
 
+    // The page whose tab reads caption.
+    QWidget *page(QStringView caption) const
+    {
+        TabControl *tabs = window->tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabBar()->tabText(i) == caption)
+                return tabs->page(i);
+        }
+        return nullptr;
+    }
+
+    // Selects the page whose tab reads caption.
+    void selectPage(QStringView caption) const
+    {
+        TabControl *tabs = window->tabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabBar()->tabText(i) == caption)
+                tabs->setCurrentIndex(i);
+        }
+    }
+
     CursorPoint cursorPoint;
-    RecordingClipboard *clipboard = nullptr;
+    RecordingClipboard clipboard;
+    RecordingUrlOpener urls;
+    std::unique_ptr<ScreenReader> screen;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -3,7 +3,7 @@
 
 #include "aboutwindow.h"
 #include "contactwindow.h"
-#include "windowstestsupport.h"
+#include "menubartestsupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -17,9 +17,9 @@
 
 using namespace tessavel;
 using namespace tessavel::testing;
-using windows::AboutWindow;
-using windows::ContactWindow;
-using windows::InfoWindow;
+using menubar::AboutWindow;
+using menubar::ContactWindow;
+using menubar::InfoWindow;
 
 namespace {
 
@@ -74,7 +74,6 @@ private slots:
     void cleanup()
     {
         QVERIFY(closeModalWindow());
-        m_recorder.reset();
         m_fixture.reset();
     }
 
@@ -317,7 +316,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QCOMPARE(editor->toPlainText(), QStringLiteral("{$title}"));
-        QVERIFY(m_recorder->urls.isEmpty());
+        QVERIFY(m_fixture->urls.urls.isEmpty());
         QVERIFY(main->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), window);
 
@@ -369,7 +368,6 @@ private:
     void openMainWindow()
     {
         m_fixture.emplace();
-        m_recorder.emplace();
         QVERIFY(showActive(m_fixture->window.get()));
     }
 
@@ -380,13 +378,12 @@ private:
             QTest::keyClick(m_fixture->editor(), Qt::Key_A, Qt::ControlModifier);
             return qobject_cast<AboutWindow *>(QApplication::activeModalWidget());
         }
-        m_fixture->window->tabs()->setCurrentIndex(0);
+        m_fixture->selectPage(u"全局标签");
         QTest::mouseClick(m_fixture->find<QPushButton>(QStringLiteral("超级按钮22")), Qt::LeftButton);
         return qobject_cast<ContactWindow *>(QApplication::activeModalWidget());
     }
 
     std::optional<WindowFixture> m_fixture;
-    std::optional<UrlRecorder> m_recorder;
 };
 
 QTEST_MAIN(TestInfoWindows)

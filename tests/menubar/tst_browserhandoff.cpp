@@ -5,8 +5,10 @@
 // straight to $BROWSER; xdg-open, finding no desktop and no handler, uses
 // $BROWSER too. Either way the stand-in is what starts.
 
-#include "menus.h"
+#include "mainwindow.h"
+#include "startup.h"
 #include "testsupport.h"
+#include "urlopener.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,17 +69,22 @@ private slots:
     void upgradeOpensTheMakersSite()
     {
         QVERIFY(scratch().isValid());
-        WindowFixture fixture;
-        fixture.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+        setUpApplication();
+        RecordingClipboard clipboard;
+        SystemUrlOpener opener; // the real one
+        FakeScreenReader screen;
+        CursorPoint cursorPoint;
+        MainWindow window({clipboard, opener, screen}, cursorPoint);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        menuAction(fixture.window.get(), u"openUpgrade")->trigger();
+        window.findChild<QAction *>(QStringLiteral("openUpgrade"))->trigger();
 
         QFile log(openedLog());
         QTRY_VERIFY_WITH_TIMEOUT(log.exists(), 15000);
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("http://www.ombrecht.net\n"));
-        QVERIFY(fixture.window->isVisible());
+        QVERIFY(window.isVisible());
     }
 };
 

@@ -1,9 +1,8 @@
-// Text helpers of the frame: line breaks, the 8-bit clipboard encoding and
-// the tab tooltip mark-up.
+// Text helpers of the ground floor: line breaks and the 8-bit clipboard
+// encoding.
 
 #include "linebreaks.h"
 #include "textencoding.h"
-#include "tooltipmarkup.h"
 
 #include <QTest>
 
@@ -20,8 +19,6 @@ private slots:
     void crLfFromDocument();
     void gb18030_data();
     void gb18030();
-    void tooltipMarkup_data();
-    void tooltipMarkup();
 };
 
 void TextToolsTest::editorLineBreaks_data()
@@ -83,27 +80,6 @@ void TextToolsTest::gb18030()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(encodeGb18030(text), bytes);
-}
-
-void TextToolsTest::tooltipMarkup_data()
-{
-    QTest::addColumn<QString>("markup");
-    QTest::addColumn<QString>("html");
-    QTest::newRow("bold") << QStringLiteral("<b>全局标签</b>") << QStringLiteral("<b>全局标签</b>");
-    QTest::newRow("bold red") << QStringLiteral("<b><color=red>视频教程</color></b>")
-                              << QStringLiteral("<b><span style=\"color:red\">视频教程</span></b>");
-    QTest::newRow("plain escaped") << QStringLiteral("a<i>&") << QStringLiteral("a&lt;i&gt;&amp;");
-    QTest::newRow("bad colour kept as text")
-        << QStringLiteral("<color=\"x\" onload>t</color>")
-        << QStringLiteral("&lt;color=&quot;x&quot; onload&gt;t</span>");
-    QTest::newRow("unclosed colour") << QStringLiteral("<color=red") << QStringLiteral("&lt;color=red");
-}
-
-void TextToolsTest::tooltipMarkup()
-{
-    QFETCH(QString, markup);
-    QFETCH(QString, html);
-    QCOMPARE(tooltipMarkupToHtml(markup), html);
 }
 
 QTEST_APPLESS_MAIN(TextToolsTest)

@@ -1,6 +1,5 @@
 #include "colourpicker.h"
 #include "renderedcolour.h"
-#include "screenreader.h"
 #include "tabcontrol.h"
 #include "testsupport.h"
 
@@ -16,31 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A desktop whose cursor and pixel the test sets; it records where the
-// picker asked for a pixel.
-class FakeScreenReader final : public tools::ScreenReader
-{
-public:
-    std::optional<QPoint> cursorPosition() override { return cursor; }
-    std::optional<QColor> pixelAt(QPoint screenPoint) override
-    {
-        pixelReads.append(screenPoint);
-        return pixel;
-    }
-
-    std::optional<QPoint> cursor;
-    std::optional<QColor> pixel;
-    QList<QPoint> pixelReads;
-};
-
 // The main window with the picker reading from a fake desktop.
 struct PickerFixture : WindowFixture
 {
     PickerFixture()
+        : reader(static_cast<FakeScreenReader *>(screen.get()))
     {
-        auto fake = std::make_unique<FakeScreenReader>();
-        reader = fake.get();
-        picker()->setScreenReader(std::move(fake));
     }
 
     tools::ColourPicker *picker() const { return window->findChild<tools::ColourPicker *>(); }
@@ -49,7 +29,7 @@ struct PickerFixture : WindowFixture
     QColor swatchColour() const { return swatch()->palette().color(QPalette::Window); }
     QPoint storedCursor() const { return QPoint(cursorPoint.x, cursorPoint.y); }
 
-    FakeScreenReader *reader = nullptr;
+    FakeScreenReader *reader;
 };
 
 } // namespace
@@ -150,10 +130,10 @@ void ColourPickerTest::sampleGoesOnWhileAnotherPageIsShown()
     QCOMPARE(tabs->currentIndex(), 0);
 
     // Turning to the page shows the current value at once.
-    tabs->setCurrentIndex(7);
+    fixture.selectPage(u"小工具");
     QVERIFY(fixture.valueLabel()->isVisibleTo(fixture.window.get()));
     QCOMPARE(fixture.valueLabel()->text(), u"当前颜色值：#FFFFFF"_s);
 }
 
 QTEST_MAIN(ColourPickerTest)
-#include "colourpicker_test.moc"
+#include "tst_colourpicker.moc"

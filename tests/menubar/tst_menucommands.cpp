@@ -5,7 +5,7 @@
 #include "aboutwindow.h"
 #include "contactwindow.h"
 #include "menus.h"
-#include "windowstestsupport.h"
+#include "menubartestsupport.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -94,14 +94,12 @@ private slots:
     void init()
     {
         m_fixture.emplace();
-        m_recorder.emplace();
         QVERIFY(showActive(m_fixture->window.get()));
     }
 
     void cleanup()
     {
         QVERIFY(closeModalWindow());
-        m_recorder.reset();
         m_fixture.reset();
     }
 
@@ -216,7 +214,10 @@ private slots:
                            : focus == Focus::LineBox ? static_cast<QWidget *>(lineBox)
                                                      : m_fixture->find(QStringLiteral("按钮1"));
         const int page = pageOf(*m_fixture, focused);
-        m_fixture->window->tabs()->setCurrentIndex(page >= 0 ? page : 2);
+        if (page >= 0)
+            m_fixture->window->tabs()->setCurrentIndex(page);
+        else
+            m_fixture->selectPage(u"内容标签");
         const int pageBefore = m_fixture->window->tabs()->currentIndex();
         focused->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focused);
@@ -243,7 +244,7 @@ private slots:
         case Way::Click: {
             auto *button = m_fixture->find<QPushButton>(trigger);
             QVERIFY(button);
-            m_fixture->window->tabs()->setCurrentIndex(0);
+            m_fixture->selectPage(u"全局标签");
             QTest::mouseClick(button, Qt::LeftButton);
             m_fixture->window->tabs()->setCurrentIndex(pageBefore);
             break;
@@ -255,19 +256,19 @@ private slots:
         QWidget *modal = QApplication::activeModalWidget();
         switch (outcome) {
         case Outcome::Link:
-            QCOMPARE(m_recorder->urls, QStringList{url});
+            QCOMPARE(m_fixture->urls.urls, QStringList{url});
             QCOMPARE(modal, nullptr);
             break;
         case Outcome::About:
-            QVERIFY(m_recorder->urls.isEmpty());
-            QVERIFY(qobject_cast<windows::AboutWindow *>(modal));
+            QVERIFY(m_fixture->urls.urls.isEmpty());
+            QVERIFY(qobject_cast<menubar::AboutWindow *>(modal));
             break;
         case Outcome::Contact:
-            QVERIFY(m_recorder->urls.isEmpty());
-            QVERIFY(qobject_cast<windows::ContactWindow *>(modal));
+            QVERIFY(m_fixture->urls.urls.isEmpty());
+            QVERIFY(qobject_cast<menubar::ContactWindow *>(modal));
             break;
         case Outcome::Nothing:
-            QVERIFY(m_recorder->urls.isEmpty());
+            QVERIFY(m_fixture->urls.urls.isEmpty());
             QCOMPARE(modal, nullptr);
             break;
         }
@@ -289,7 +290,6 @@ private slots:
 
 private:
     std::optional<WindowFixture> m_fixture;
-    std::optional<UrlRecorder> m_recorder;
 };
 
 QTEST_MAIN(TestMenuCommands)

@@ -26,14 +26,13 @@ private slots:
 
 void PickerSoakTest::hundredThousandTicksStayFlat()
 {
-    testing::WindowFixture fixture;
+    testing::WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
     fixture.window->move(0, 0);
     fixture.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
     auto *picker = fixture.window->findChild<tools::ColourPicker *>();
     QVERIFY(picker);
     picker->timer()->stop(); // driven by hand, as fast as it goes
-    picker->setScreenReader(std::make_unique<tools::SystemScreenReader>());
     auto *label = fixture.find<QLabel>(QStringLiteral("标签24"));
 
     // Two spots of different colour, so that every tick changes the label
@@ -75,4 +74,4 @@ void PickerSoakTest::hundredThousandTicksStayFlat()
 }
 
 QTEST_MAIN(PickerSoakTest)
-#include "pickersoak_test.moc"
+#include "tst_pickersoak.moc"

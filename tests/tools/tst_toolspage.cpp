@@ -2,7 +2,7 @@
 #include "renderedcolour.h"
 #include "tabcontrol.h"
 #include "testsupport.h"
-#include "tools_page.h"
+#include "toolspage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -62,7 +62,7 @@ void ToolsPageTest::controlsStandInTheirFrames()
     QFETCH(QString, text);
 
     WindowFixture fixture;
-    QWidget *page = fixture.window->tabs()->page(7);
+    QWidget *page = fixture.page(u"小工具");
     auto *control = fixture.find(formName);
     QVERIFY(control);
     if (parentName.isEmpty()) {
@@ -126,7 +126,7 @@ void ToolsPageTest::noticeKeepsItsLineBreakButShowsOneLine()
     QVERIFY(notice);
     QCOMPARE(notice->parentWidget()->objectName(), u"分组框11"_s);
 
-    const QString formText = notice->property(tools::kFormTextProperty).toString();
+    const QString formText = tools::converterNotice();
     QCOMPARE(formText, u"本功能暂未发布 详细情况敬请关注：\r\nOmbrechtwww.ombrecht.net"_s);
     QCOMPARE(formText.count(u'\r'), 1);
     QCOMPARE(formText.count(u'\n'), 1);
@@ -141,4 +141,4 @@ void ToolsPageTest::noticeKeepsItsLineBreakButShowsOneLine()
 }
 
 QTEST_MAIN(ToolsPageTest)
-#include "toolspage_test.moc"
+#include "tst_toolspage.moc"

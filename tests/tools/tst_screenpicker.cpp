@@ -53,6 +53,7 @@ QColor screenPixel(QPoint point)
 struct ShownWindow : WindowFixture
 {
     ShownWindow()
+        : WindowFixture(std::make_unique<tools::SystemScreenReader>())
     {
         window->move(0, 0);
         window->show();
@@ -162,4 +163,4 @@ void ScreenPickerTest::cursorOverTheSwatchKeepsItsColour()
 }
 
 QTEST_MAIN(ScreenPickerTest)
-#include "screenpicker_test.moc"
+#include "tst_screenpicker.moc"

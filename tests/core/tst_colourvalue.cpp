@@ -1,10 +1,12 @@
-#include "colourvalue.h"
+#include "screencolour.h"
 
 #include <QTest>
 
-using namespace tessavel::tools;
+using namespace tessavel;
+using tessavel::tools::colourOf;
+using tessavel::tools::colourValueOf;
 
-namespace tessavel::tools {
+namespace tessavel {
 
 char *toString(const ColourComponents &components)
 {
@@ -14,7 +16,7 @@ char *toString(const ColourComponents &components)
                                .arg(components.blue));
 }
 
-} // namespace tessavel::tools
+} // namespace tessavel
 
 class ColourValueTest final : public QObject
 {
@@ -86,4 +88,4 @@ void ColourValueTest::qtColoursUseTheRedLowLayout()
 }
 
 QTEST_APPLESS_MAIN(ColourValueTest)
-#include "colourvalue_test.moc"
+#include "tst_colourvalue.moc"
