@@ -6,8 +6,8 @@
 #include "colourpicker.h"
 #include "contactwindow.h"
 #include "draganywhere.h"
+#include "escapecloses.h"
 #include "formbuilder.h"
-#include "keyboard.h"
 #include "mainwindowlayout.h"
 #include "maker.h"
 #include "menubar.h"
@@ -170,13 +170,13 @@ void MainWindow::runCommand(Command command)
         openLink(menubar::links::kUpgrade);
         break;
     case Command::OpenAbout:
-        menubar::AboutWindow::openNew();
+        menubar::openInfoWindow<menubar::AboutWindow>();
         break;
     case Command::ReportBug:
         openLink(menubar::links::kBugReport);
         break;
     case Command::AskForHelp:
-        menubar::ContactWindow::openNew();
+        menubar::openInfoWindow<menubar::ContactWindow>();
         break;
     }
 }

@@ -75,11 +75,4 @@ AboutWindow::AboutWindow()
     ok->setFocus();
 }
 
-AboutWindow *AboutWindow::openNew()
-{
-    auto *window = new AboutWindow;
-    window->openModal();
-    return window;
-}
-
 } // namespace tessavel::menubar

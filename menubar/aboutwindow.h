@@ -11,9 +11,6 @@ class AboutWindow final : public InfoWindow
 
 public:
     AboutWindow();
-
-    // Builds a new window and shows it modal to the whole program.
-    static AboutWindow *openNew();
 };
 
 } // namespace tessavel::menubar

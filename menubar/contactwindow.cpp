@@ -42,11 +42,4 @@ ContactWindow::ContactWindow()
     wrapTopAligned(controls()[kContacts]);
 }
 
-ContactWindow *ContactWindow::openNew()
-{
-    auto *window = new ContactWindow;
-    window->openModal();
-    return window;
-}
-
 } // namespace tessavel::menubar

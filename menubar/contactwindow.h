@@ -12,9 +12,6 @@ class ContactWindow final : public InfoWindow
 
 public:
     ContactWindow();
-
-    // Builds a new window and shows it modal to the whole program.
-    static ContactWindow *openNew();
 };
 
 } // namespace tessavel::menubar

@@ -1,6 +1,6 @@
 #include "infowindow.h"
 
-#include "keyboard.h"
+#include "escapecloses.h"
 #include "windowplacement.h"
 
 #include <QEvent>

@@ -41,6 +41,15 @@ private:
     bool m_placed = false;
 };
 
+// Builds a new window of that kind and shows it modal to the whole program.
+template<typename Window>
+Window *openInfoWindow()
+{
+    auto *window = new Window;
+    window->openModal();
+    return window;
+}
+
 // Word wrap and top alignment, for the labels that hold running text.
 void wrapTopAligned(QLabel *label);
 

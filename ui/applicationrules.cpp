@@ -2,7 +2,8 @@
 
 #include "draganywhere.h"
 #include "fonts.h"
-#include "keyboard.h"
+#include "shortcutpriority.h"
+#include "userinputwatch.h"
 
 namespace tessavel {
 
@@ -11,6 +12,7 @@ void installApplicationRules()
     fonts::applyDefaultGuiFont();
     ShortcutPriority::install();
     DragAnywhere::install();
+    UserInputWatch::install();
 }
 
 } // namespace tessavel

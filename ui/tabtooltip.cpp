@@ -2,6 +2,7 @@
 
 #include "tabcontrol.h"
 #include "tooltipmarkup.h"
+#include "userinputwatch.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,25 +22,19 @@ TabTooltip::TabTooltip(TabControl *tabs)
     m_sampler.start();
     // Qt's own tooltip event would show at its own pace; this class owns it.
     tabs->tabBar()->installEventFilter(this);
-    qApp->installEventFilter(this);
+    if (UserInputWatch *watch = UserInputWatch::instance())
+        connect(watch, &UserInputWatch::input, this, &TabTooltip::userInput);
 }
 
 bool TabTooltip::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::ToolTip:
-        return watched == m_tabs->tabBar();
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-        if (m_timing.isShown() || event->type() != QEvent::Wheel)
-            apply(m_timing.userInput());
-        break;
-    default:
-        break;
-    }
-    return false;
+    return event->type() == QEvent::ToolTip && watched == m_tabs->tabBar();
+}
+
+void TabTooltip::userInput(QEvent::Type type)
+{
+    if (m_timing.isShown() || type != QEvent::Wheel)
+        apply(m_timing.userInput());
 }
 
 void TabTooltip::sample()

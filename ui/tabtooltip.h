@@ -3,6 +3,7 @@
 #include "tooltiptiming.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QTimer>
 
@@ -23,6 +24,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void userInput(QEvent::Type type);
     void sample();
     void apply(TooltipTiming::Action action);
 

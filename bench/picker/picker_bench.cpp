@@ -8,9 +8,10 @@
 #include "cursorpoint.h"
 #include "mainwindow.h"
 #include "processusage.h"
+#include "startup.h"
+#include "systemdesktop.h"
 #include "systemscreenreader.h"
 #include "tabcontrol.h"
-
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ constexpr QRect kBlueTile(1000, 800, 120, 120);
 // The system reader, except that the cursor it reports alternates between
 // the two tiles, so that every tick sees a new colour and repaints label
 // and swatch. The real cursor is still read, for its cost.
-class AlternatingCursorReader final : public tools::ScreenReader
+class AlternatingCursorReader final : public ScreenReader
 {
 public:
     std::optional<QPoint> cursorPosition() override
@@ -110,11 +111,14 @@ int main(int argc, char *argv[])
     }
     const long totalTicks = argc > 1 ? std::max(100L, std::atol(argv[1])) : 100000L;
 
+    setUpApplication();
+    SystemDesktop desktop;
+    AlternatingCursorReader reader;
     CursorPoint cursorPoint;
-    MainWindow window(cursorPoint);
+    MainWindow window({desktop.clipboard, desktop.urls, reader}, cursorPoint);
     window.move(0, 0);
     window.show();
-    window.tabs()->setCurrentIndex(7);
+    window.tabs()->setCurrentIndex(7); // "小工具"
     const auto orange = showTile(kOrangeTile, QColor(255, 128, 0));
     const auto blue = showTile(kBlueTile, QColor(0, 64, 255));
     if (!waitUntilExposed(&window) || !waitUntilExposed(orange.get()) || !waitUntilExposed(blue.get())) {
@@ -125,7 +129,6 @@ int main(int argc, char *argv[])
     // The benchmark drives the ticks itself, as fast as they go.
     auto *picker = window.findChild<tools::ColourPicker *>();
     picker->timer()->stop();
-    picker->setScreenReader(std::make_unique<AlternatingCursorReader>());
     auto *valueLabel = window.findChild<QLabel *>(QStringLiteral("标签24"));
     const auto tickAndRepaint = [picker] {
         picker->sampleScreenColour();

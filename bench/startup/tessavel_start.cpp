@@ -3,14 +3,18 @@
 #include "cursorpoint.h"
 #include "firstframe.h"
 #include "mainwindow.h"
+#include "startup.h"
+#include "systemdesktop.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tessavel::setUpApplication();
+    tessavel::SystemDesktop desktop;
     tessavel::CursorPoint cursorPoint;
-    tessavel::MainWindow window(cursorPoint);
+    tessavel::MainWindow window(desktop.seams(), cursorPoint);
     reportFirstFrameAndQuit(&window);
     window.showCentred();
     return QApplication::exec();

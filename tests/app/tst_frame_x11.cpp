@@ -26,6 +26,7 @@ private slots:
     void pressOnButtonDoesNotMove();
     void tooltipOverTab_data();
     void tooltipOverTab();
+    void keyPressHidesTheTooltipUntilThePointerMoves();
     void noTooltipOverEmptyHeader();
 
 private:
@@ -106,6 +107,23 @@ void FrameTest::tooltipOverTab()
     // Moving the pointer hides it.
     QCursor::setPos(bar->mapToGlobal(bar->tabRect(tab).center() + QPoint(4, 1)));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
+}
+
+void FrameTest::keyPressHidesTheTooltipUntilThePointerMoves()
+{
+    QTabBar *bar = m_fixture->window->tabs()->tabBar();
+    const QPoint onTab = bar->mapToGlobal(bar->tabRect(1).center());
+    QCursor::setPos(onTab);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+
+    QTest::keyClick(m_fixture->window.get(), Qt::Key_Shift);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
+    // Still resting on the tab: it stays hidden.
+    QTest::qWait(1200);
+    QVERIFY(!QToolTip::isVisible());
+
+    QCursor::setPos(onTab + QPoint(3, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
 }
 
 void FrameTest::noTooltipOverEmptyHeader()

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "shortcutpriority.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,17 +44,6 @@ bool ShortcutPriority::eventFilter(QObject *watched, QEvent *event)
     // Not accepted: the shortcut map goes on and runs the action.
     event->ignore();
     return true;
-}
-
-QAction *addEscapeCloses(QWidget *window)
-{
-    auto *action = new QAction(window);
-    action->setObjectName(QStringLiteral("escapeCloses"));
-    action->setShortcut(QKeySequence(Qt::Key_Escape));
-    action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, window, &QWidget::close);
-    window->addAction(action);
-    return action;
 }
 
 } // namespace tessavel

@@ -2,9 +2,6 @@
 
 #include <QObject>
 
-class QAction;
-class QWidget;
-
 namespace tessavel {
 
 // The keyboard rule that every window of the program shares: a window's
@@ -30,9 +27,5 @@ protected:
 private:
     using QObject::QObject;
 };
-
-// Esc closes window, from any control in it (step 3 of the keyboard rule).
-// Returned so that the window can show it nowhere; it lives in window.
-QAction *addEscapeCloses(QWidget *window);
 
 } // namespace tessavel
