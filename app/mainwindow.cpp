@@ -101,12 +101,14 @@ void MainWindow::buildFrame()
 
 void MainWindow::buildPages()
 {
-    const FormTargets targets{m_editor, [this](Command command) { runCommand(command); }};
-    const PageParts parts{*m_picker};
-    for (const PageDecl &page : pageTable()) {
-        QWidget *widget = m_tabs->addPage(page.caption.toString(), page.tooltip.toString());
-        page.build(PageContext{widget, targets}, parts);
-    }
+    // Each page is built when it is first shown; the first frame shows
+    // only the first page.
+    m_tabs->setPageFiller([this](int index, QWidget *page) {
+        const FormTargets targets{m_editor, [this](Command command) { runCommand(command); }};
+        pageTable()[std::size_t(index)].build(PageContext{page, targets}, PageParts{*m_picker});
+    });
+    for (const PageDecl &page : pageTable())
+        m_tabs->addPage(page.caption.toString(), page.tooltip.toString());
     m_tabs->setCurrentIndex(0);
 }
 

@@ -25,6 +25,11 @@ TabControl::TabControl(QWidget *parent)
     });
 }
 
+void TabControl::setPageFiller(PageFiller fill)
+{
+    m_fill = std::move(fill);
+}
+
 QWidget *TabControl::addPage(const QString &caption, const QString &tooltipMarkup)
 {
     auto *page = new QWidget(this);
@@ -32,6 +37,7 @@ QWidget *TabControl::addPage(const QString &caption, const QString &tooltipMarku
     DragAnywhere::markSurface(page);
     page->setAccessibleName(caption);
     m_pages.append(page);
+    m_filled.append(false);
     m_tooltips.append(tooltipMarkup);
     m_tabBar->addTab(caption);
     m_tabBar->raise();
@@ -47,9 +53,63 @@ QString TabControl::tooltipMarkup(int index) const { return m_tooltips.value(ind
 
 void TabControl::showPage(int index)
 {
+    // Filled while still hidden: children made on a visible parent would
+    // stay hidden.
+    if (index >= 0 && index < m_pages.size() && !m_filled[index])
+        fill(index);
     for (qsizetype i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i == index);
     m_tabBar->raise();
+}
+
+void TabControl::fill(int index)
+{
+    m_filled[index] = true;
+    if (!m_fill)
+        return;
+    m_fill(index, m_pages[index]);
+    keepFocusOrder(index);
+}
+
+namespace {
+
+// The widgets under root that Tab reaches, in the order of the window's
+// focus chain.
+QList<QWidget *> tabStopsIn(const QWidget *root)
+{
+    QList<QWidget *> stops;
+    QWidget *window = root->window();
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (root->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            stops.append(w);
+    }
+    return stops;
+}
+
+} // namespace
+
+void TabControl::keepFocusOrder(int index)
+{
+    // New widgets join the end of the window's focus chain. A page filled
+    // after a later one moves its tab stops back behind those of the
+    // nearest earlier page, where filling every page in order puts them.
+    bool laterFilled = false;
+    for (qsizetype i = index + 1; i < m_pages.size(); ++i)
+        laterFilled = laterFilled || m_filled[i];
+    if (!laterFilled)
+        return;
+    QWidget *anchor = nullptr;
+    for (int i = index - 1; i >= 0 && !anchor; --i) {
+        if (m_filled[i] && !tabStopsIn(m_pages[i]).isEmpty())
+            anchor = tabStopsIn(m_pages[i]).constLast();
+    }
+    if (!anchor)
+        return;
+    const QList<QWidget *> stops = tabStopsIn(m_pages[index]);
+    for (QWidget *stop : stops) {
+        QWidget::setTabOrder(anchor, stop);
+        anchor = stop;
+    }
 }
 
 void TabControl::resizeEvent(QResizeEvent *)

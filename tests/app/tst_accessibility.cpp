@@ -52,6 +52,7 @@ void AccessibilityTest::everyControlIsNamed()
 {
     WindowFixture f;
     f.window->show();
+    f.openEveryPage();
     QStringList unnamed;
     const auto widgets = f.window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
@@ -64,6 +65,7 @@ void AccessibilityTest::everyControlIsNamed()
 void AccessibilityTest::captionsNameTheirControls()
 {
     WindowFixture f;
+    f.openEveryPage();
     const auto widgets = f.window->findChildren<QWidget *>();
     int checked = 0;
     for (QWidget *widget : widgets) {

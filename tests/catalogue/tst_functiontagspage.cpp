@@ -23,13 +23,13 @@ private slots:
     void controls()
     {
         const WindowFixture fixture;
-        verifyDeclaredControls(fixture.page(kFunctionTagsPage), catalogue::functionTagsControls());
+        verifyDeclaredControls(fixture.openPage(kFunctionTagsPage), catalogue::functionTagsControls());
     }
 
     void frameIsThePagesOnlyChild()
     {
         const WindowFixture fixture;
-        const QWidget *page = fixture.page(kFunctionTagsPage);
+        const QWidget *page = fixture.openPage(kFunctionTagsPage);
         const QList<QWidget *> children = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(children.size(), 1);
         QCOMPARE(children.first()->objectName(), u"分组框7"_s);

@@ -68,6 +68,7 @@ void GlobalContentTagsGui::initTestCase()
     m_fixture = std::make_unique<WindowFixture>();
     m_fixture->window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));
+    m_fixture->openEveryPage();
 }
 
 void GlobalContentTagsGui::init()
@@ -100,7 +101,7 @@ void GlobalContentTagsGui::controlsFollowDeclarations()
 {
     QFETCH(int, page);
     const TagPage &tagPage = globalAndContentPages()[page];
-    verifyDeclaredControls(m_fixture->page(tagPage.caption), tagPage.controls);
+    verifyDeclaredControls(m_fixture->openPage(tagPage.caption), tagPage.controls);
     // These pages hold frames, their title labels and tag buttons only.
     for (const ControlDecl &decl : tagPage.controls) {
         QVERIFY(decl.kind == ControlKind::GroupFrame || decl.kind == ControlKind::Label

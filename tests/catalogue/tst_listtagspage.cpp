@@ -72,7 +72,7 @@ private slots:
     void controls()
     {
         const WindowFixture fixture;
-        verifyDeclaredControls(fixture.page(kListTagsPage), catalogue::listTagsControls());
+        verifyDeclaredControls(fixture.openPage(kListTagsPage), catalogue::listTagsControls());
     }
 
     void tagButtonsInsertTheirSnippets()

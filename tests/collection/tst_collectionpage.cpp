@@ -43,7 +43,7 @@ private slots:
     void controls()
     {
         const WindowFixture fixture;
-        verifyDeclaredControls(fixture.page(kCollectionPage), collection::collectionControls());
+        verifyDeclaredControls(fixture.openPage(kCollectionPage), collection::collectionControls());
     }
 
     void pairedTagBoxLiesOnTopOfTheBuilderFrame()

@@ -94,6 +94,7 @@ private slots:
     void init()
     {
         m_fixture.emplace();
+        m_fixture->openEveryPage();
         QVERIFY(showActive(m_fixture->window.get()));
     }
 

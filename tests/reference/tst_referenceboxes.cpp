@@ -69,6 +69,8 @@ private slots:
         QFETCH(QRect, geometry);
 
         WindowFixture fixture;
+
+        fixture.openEveryPage();
         auto *box = fixture.find<QPlainTextEdit>(name);
         QVERIFY(box);
         QCOMPARE(box->parentWidget(), fixture.page(page));
@@ -85,6 +87,8 @@ private slots:
         QFETCH(QString, text);
 
         WindowFixture fixture;
+
+        fixture.openEveryPage();
         auto *box = fixture.find<QPlainTextEdit>(name);
         QCOMPARE(boxCrLfText(box), text);
         QCOMPARE(box->blockCount(), text.count(QStringLiteral("\r\n")) + 1);
@@ -100,6 +104,8 @@ private slots:
         QFETCH(QString, name);
 
         WindowFixture fixture;
+
+        fixture.openEveryPage();
         auto *box = fixture.find<QPlainTextEdit>(name);
         QVERIFY(!box->isReadOnly());
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -134,6 +140,8 @@ private slots:
         QFETCH(QString, text);
 
         WindowFixture fixture;
+
+        fixture.openEveryPage();
         fixture.selectPage(page);
         auto *box = fixture.find<QPlainTextEdit>(name);
         QMap<QString, QString> before;
@@ -155,6 +163,7 @@ private slots:
     void tabMovesFocus()
     {
         WindowFixture fixture;
+        fixture.openEveryPage();
         fixture.selectPage(kParameterListPage);
         fixture.window->show();
         QApplication::setActiveWindow(fixture.window.get());
@@ -173,6 +182,7 @@ private slots:
     void longLineWraps()
     {
         WindowFixture fixture;
+        fixture.openEveryPage();
         fixture.selectPage(kGetTagExamplesPage);
         fixture.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));

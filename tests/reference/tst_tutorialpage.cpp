@@ -63,7 +63,8 @@ private slots:
     void controls()
     {
         WindowFixture fixture;
-        verifyDeclaredControls(fixture.page(kTutorialPage), kTutorialControls);
+        fixture.openEveryPage();
+        verifyDeclaredControls(fixture.openPage(kTutorialPage), kTutorialControls);
     }
 
     // Each card at its natural size in the box's top-left corner; the box
@@ -80,6 +81,8 @@ private slots:
         QFETCH(int, card);
 
         WindowFixture fixture;
+
+        fixture.openEveryPage();
         auto *box = fixture.find<QLabel>(kTutorialCards[card].box.formName().toString());
         QVERIFY(box);
         QCOMPARE(box->pixmap().size(), QSize(200, 150));
@@ -94,6 +97,7 @@ private slots:
     void cardsDiffer()
     {
         WindowFixture fixture;
+        fixture.openEveryPage();
         QList<QImage> images;
         for (const TutorialCard &card : kTutorialCards)
             images.append(fixture.find<QLabel>(card.box.formName().toString())->pixmap().toImage());
@@ -105,6 +109,7 @@ private slots:
     void caption()
     {
         WindowFixture fixture;
+        fixture.openEveryPage();
         auto *label = fixture.find<QLabel>(QStringLiteral("标签25"));
         QVERIFY(label);
         QCOMPARE(label->font().pixelSize(), 14);

@@ -88,7 +88,8 @@ struct WindowFixture
         return nullptr;
     }
 
-    // Selects the page whose tab reads caption.
+    // Selects the page whose tab reads caption; a page gets its controls
+    // when it is first selected.
     void selectPage(QStringView caption) const
     {
         TabControl *tabs = window->tabs();
@@ -96,6 +97,23 @@ struct WindowFixture
             if (tabs->tabBar()->tabText(i) == caption)
                 tabs->setCurrentIndex(i);
         }
+    }
+
+    // Shows every page once, in tab order, and turns back to the first, so
+    // that every control of the window exists.
+    void openEveryPage() const
+    {
+        TabControl *tabs = window->tabs();
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(0);
+    }
+
+    // The page whose tab reads caption, selected, with its controls.
+    QWidget *openPage(QStringView caption) const
+    {
+        selectPage(caption);
+        return page(caption);
     }
 
     CursorPoint cursorPoint;

@@ -73,6 +73,7 @@ void ColourPickerTest::showsThePixelUnderTheCursor()
     QFETCH(QColor, swatch);
 
     PickerFixture fixture;
+    fixture.openPage(u"小工具");
     fixture.reader->cursor = cursor;
     if (pixel.isValid())
         fixture.reader->pixel = pixel;
@@ -91,6 +92,7 @@ void ColourPickerTest::showsThePixelUnderTheCursor()
 void ColourPickerTest::failedCursorReadKeepsTheLastPoint()
 {
     PickerFixture fixture;
+    fixture.openPage(u"小工具");
     fixture.reader->pixel = QColor(255, 128, 0);
 
     // Before any read succeeds, the start-up point is sampled.
@@ -112,27 +114,33 @@ void ColourPickerTest::failedCursorReadKeepsTheLastPoint()
 void ColourPickerTest::sampleGoesOnWhileAnotherPageIsShown()
 {
     PickerFixture fixture;
-    TabControl *tabs = fixture.window->tabs();
-    QCOMPARE(tabs->currentIndex(), 0);
-    QVERIFY(!fixture.valueLabel()->isVisibleTo(fixture.window.get()));
+    fixture.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+    QVERIFY(fixture.page(u"全局标签")->isVisible());
     fixture.reader->cursor = QPoint(10, 20);
     fixture.reader->pixel = QColor(255, 128, 0);
 
-    QTRY_COMPARE(fixture.valueLabel()->text(), u"当前颜色值：#FF8000"_s);
-    QCOMPARE(fixture.storedCursor(), QPoint(10, 20));
+    // The page is not built yet; the timer ticks all the same.
+    QTRY_COMPARE(fixture.storedCursor(), QPoint(10, 20));
+    QVERIFY(!fixture.valueLabel());
 
-    // Later ticks pick up a change without the page being shown.
+    // Turning to the page shows the last tick's colour at once, before the
+    // next tick.
     fixture.reader->cursor = QPoint(11, 21);
     fixture.reader->pixel.reset();
-    QTRY_COMPARE(fixture.valueLabel()->text(), u"当前颜色值：#FFFFFF"_s);
-    QCOMPARE(fixture.swatchColour(), QColor(Qt::white));
-    QCOMPARE(fixture.storedCursor(), QPoint(11, 21));
-    QCOMPARE(tabs->currentIndex(), 0);
-
-    // Turning to the page shows the current value at once.
+    QTRY_COMPARE(fixture.storedCursor(), QPoint(11, 21));
+    const qsizetype readsBefore = fixture.reader->pixelReads.size();
     fixture.selectPage(u"小工具");
-    QVERIFY(fixture.valueLabel()->isVisibleTo(fixture.window.get()));
+    QCOMPARE(fixture.reader->pixelReads.size(), readsBefore);
+    QVERIFY(fixture.valueLabel()->isVisible());
     QCOMPARE(fixture.valueLabel()->text(), u"当前颜色值：#FFFFFF"_s);
+    QCOMPARE(fixture.swatchColour(), QColor(Qt::white));
+
+    // Later ticks go on, whichever page is shown.
+    fixture.selectPage(u"全局标签");
+    fixture.reader->pixel = QColor(255, 128, 0);
+    QTRY_COMPARE(fixture.valueLabel()->text(), u"当前颜色值：#FF8000"_s);
+    QCOMPARE(fixture.swatchColour(), QColor(255, 128, 0));
 }
 
 QTEST_MAIN(ColourPickerTest)

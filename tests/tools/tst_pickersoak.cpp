@@ -29,6 +29,7 @@ void PickerSoakTest::hundredThousandTicksStayFlat()
     testing::WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
     fixture.window->move(0, 0);
     fixture.window->show();
+    fixture.selectPage(u"小工具");
     QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
     auto *picker = fixture.window->findChild<tools::ColourPicker *>();
     QVERIFY(picker);

@@ -117,7 +117,7 @@ void ScreenPickerTest::pickerShowsTheColourUnderTheCursor()
     QFETCH(QString, caption);
 
     ShownWindow shown;
-    shown.window->tabs()->setCurrentIndex(7);
+    shown.selectPage(u"小工具");
     ColourTile tile(colour);
     QVERIFY(QTest::qWaitForWindowExposed(&tile.widget));
     const QPoint onTile = tileGeometry().center() + QPoint(7, -3);
@@ -135,8 +135,13 @@ void ScreenPickerTest::samplingGoesOnWhileAnotherPageIsShown()
     ColourTile tile(QColor(255, 128, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&tile.widget));
     QCursor::setPos(tileGeometry().center());
-    QTRY_COMPARE(shown.valueLabel()->text(), u"当前颜色值：#FF8000"_s);
+    QTRY_COMPARE(shown.storedCursor(), tileGeometry().center());
 
+    // The first sight of the page shows what the ticks read meanwhile.
+    shown.selectPage(u"小工具");
+    QCOMPARE(shown.valueLabel()->text(), u"当前颜色值：#FF8000"_s);
+
+    shown.selectPage(u"全局标签");
     tile.setColour(QColor(0x12, 0x34, 0x56));
     QTRY_COMPARE(shown.valueLabel()->text(), u"当前颜色值：#123456"_s);
     QCOMPARE(shown.swatchColour(), QColor(0x12, 0x34, 0x56));
@@ -146,7 +151,7 @@ void ScreenPickerTest::samplingGoesOnWhileAnotherPageIsShown()
 void ScreenPickerTest::cursorOverTheSwatchKeepsItsColour()
 {
     ShownWindow shown;
-    shown.window->tabs()->setCurrentIndex(7);
+    shown.selectPage(u"小工具");
     QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
     auto *swatch = shown.find<QLabel>(u"图片框2"_s);
     const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center());

@@ -62,7 +62,7 @@ void ToolsPageTest::controlsStandInTheirFrames()
     QFETCH(QString, text);
 
     WindowFixture fixture;
-    QWidget *page = fixture.page(u"小工具");
+    QWidget *page = fixture.openPage(u"小工具");
     auto *control = fixture.find(formName);
     QVERIFY(control);
     if (parentName.isEmpty()) {
@@ -78,6 +78,7 @@ void ToolsPageTest::controlsStandInTheirFrames()
 void ToolsPageTest::pickerStartsLightGreyAndEmpty()
 {
     WindowFixture fixture;
+    fixture.openPage(u"小工具");
     auto *swatch = fixture.find<QLabel>(u"图片框2"_s);
     auto *value = fixture.find<QLabel>(u"标签24"_s);
     QVERIFY(swatch && value);
@@ -122,6 +123,7 @@ void ToolsPageTest::timerRunsForTheWindowsLife()
 void ToolsPageTest::noticeKeepsItsLineBreakButShowsOneLine()
 {
     WindowFixture fixture;
+    fixture.openPage(u"小工具");
     auto *notice = fixture.find<QLabel>(u"标签26"_s);
     QVERIFY(notice);
     QCOMPARE(notice->parentWidget()->objectName(), u"分组框11"_s);
