@@ -11,6 +11,6 @@ inline constexpr QStringView kHost = u"www.ombrecht.net";
 inline constexpr QStringView kCompany = u"Ombrecht工作室";
 inline constexpr QStringView kEmail = u"support@ombrecht.net";
 // The maker's logo, compiled into the program.
-inline constexpr QStringView kLogoResource = u":/tessavel/maker-logo.png";
+inline constexpr QStringView kLogoResource = u":/tessavel/maker-logo.ppm";
 
 } // namespace tessavel::maker

@@ -36,10 +36,16 @@ QMenu::item:pressed {
 
 void applyMenuSkin(QMenuBar *bar)
 {
-    const QString style = kMenuStyle.toString();
     const auto menus = bar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
-    for (QMenu *menu : menus)
-        menu->setStyleSheet(style);
+    for (QMenu *menu : menus) {
+        // Style sheets are parsed and matched when set; aboutToShow comes
+        // before the menu measures its items, so the first showing already
+        // has the skin's sizes.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+            if (menu->styleSheet().isEmpty())
+                menu->setStyleSheet(kMenuStyle.toString());
+        });
+    }
 }
 
 } // namespace tessavel::menubar

@@ -1,16 +1,17 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace tessavel::fonts {
 
 namespace {
 
-QFont songFace()
+// The Song chain, best first.
+QStringList songChain()
 {
-    QFont font;
-    font.setFamilies({
+    return {
         QStringLiteral("宋体"),
         QStringLiteral("SimSun"),
         QStringLiteral("NSimSun"),
@@ -21,12 +22,42 @@ QFont songFace()
         // supply the GBK characters that UMing lacks.
         QStringLiteral("Noto Serif CJK SC"),
         QStringLiteral("Noto Sans CJK SC"),
-    });
+    };
+}
+
+// The chain without the faces this machine lacks. Asking the font
+// matcher for a family that is not installed costs a full run of the
+// system's alias rules at every lookup (on Linux, fontconfig's), so the
+// absent names go by an exact look into the installed families, not by
+// QFontDatabase::hasFamily(), which runs the same matching again.
+const QStringList &installedSongChain()
+{
+    static const QStringList chain = [] {
+        const QStringList installed = QFontDatabase::families();
+        QStringList present;
+        for (const QString &family : songChain()) {
+            if (installed.contains(family, Qt::CaseInsensitive))
+                present.append(family);
+        }
+        return present;
+    }();
+    return chain;
+}
+
+QFont songFace()
+{
+    QFont font;
+    font.setFamilies(installedSongChain());
     font.setWeight(QFont::Normal);
     return font;
 }
 
 } // namespace
+
+QStringList songFamilies()
+{
+    return installedSongChain();
+}
 
 QFont song(qreal pointSize)
 {

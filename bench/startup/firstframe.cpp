@@ -37,8 +37,10 @@ protected:
                     start = nowNs();
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
-                std::printf("first_frame_ms=%.2f peak_rss_kb=%ld\n", (nowNs() - start) / 1e6,
-                            usage.ru_maxrss);
+                const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                    + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+                std::printf("first_frame_ms=%.2f peak_rss_kb=%ld cpu_ms=%.2f\n", (nowNs() - start) / 1e6,
+                            usage.ru_maxrss, cpuMs);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

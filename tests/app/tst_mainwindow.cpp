@@ -1,5 +1,6 @@
 // The main window's frame as a user meets it, found by form name.
 
+#include "fonts.h"
 #include "mainwindowlayout.h"
 #include "pagechecks.h"
 #include "tabcontrol.h"
@@ -93,7 +94,7 @@ void MainWindowTest::tabs()
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->tabBar()->font().pixelSize(), 12);
     QVERIFY(!tabs->tabBar()->font().bold());
-    QVERIFY(tabs->tabBar()->font().families().contains(QStringLiteral("宋体")));
+    QCOMPARE(tabs->tabBar()->font().families(), fonts::songFamilies());
 
     // Only the selected page is shown.
     f.window->show();

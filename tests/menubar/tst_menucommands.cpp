@@ -145,9 +145,23 @@ private slots:
 
     void menuSkinOnlyOnTheMenus()
     {
-        const auto titles = m_fixture->window->menuBar()->actions();
-        for (QAction *title : titles)
-            QVERIFY2(!title->menu()->styleSheet().isEmpty(), qPrintable(title->text()));
+        // Each menu takes the skin when it is first shown, and keeps it.
+        QMenuBar *bar = m_fixture->window->menuBar();
+        const auto titles = bar->actions();
+        for (QAction *title : titles) {
+            QMenu *menu = title->menu();
+            QVERIFY2(menu->styleSheet().isEmpty(), qPrintable(title->text()));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY2(!menu->styleSheet().isEmpty(), qPrintable(title->text()));
+            const QSize skinned = menu->size();
+            menu->close();
+            QTRY_VERIFY(!menu->isVisible());
+            menu->popup(QPoint(0, 0));
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(menu->size(), skinned);
+            menu->close();
+        }
         QVERIFY(qApp->styleSheet().isEmpty());
         QVERIFY(m_fixture->window->styleSheet().isEmpty());
         QVERIFY(m_fixture->window->menuBar()->styleSheet().isEmpty());

@@ -1,6 +1,7 @@
 // The reference text boxes of the "参数列表" and "GET标签示例" pages as the
 // main window builds them.
 
+#include "fonts.h"
 #include "gettagexamples.h"
 #include "linebreaks.h"
 #include "parametertexts.h"
@@ -117,7 +118,7 @@ private slots:
 
         // The output editor's Song face at 9 points, with its CJK fallbacks.
         QCOMPARE(box->font().families(), fixture.editor()->font().families());
-        QCOMPARE(box->font().families().value(0), QStringLiteral("宋体"));
+        QCOMPARE(box->font().families(), fonts::songFamilies());
         QCOMPARE(box->font().pointSizeF(), 9.0);
         QCOMPARE(box->font().weight(), QFont::Normal);
 

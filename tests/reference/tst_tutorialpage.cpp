@@ -1,6 +1,7 @@
 // The "视频教程" page: the frame, the three title cards and their caption,
 // and the cards as they are compiled into the program.
 
+#include "fonts.h"
 #include "pagechecks.h"
 #include "testsupport.h"
 #include "tutorialtable.h"
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->font().pixelSize(), 14);
         QCOMPARE(label->font().weight(), QFont::Normal);
-        QCOMPARE(label->font().families().value(0), QStringLiteral("宋体"));
+        QCOMPARE(label->font().families(), fonts::songFamilies());
         QVERIFY(!label->wordWrap());
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     }
