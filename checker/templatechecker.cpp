@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace tessavel::checker {
 
@@ -73,8 +74,8 @@ bool isNumberOrVariable(QStringView value)
 class TemplateCheck
 {
 public:
-    explicit TemplateCheck(QStringView text)
-        : m_text(text)
+    TemplateCheck(QStringView text, const LineIndex &lines)
+        : m_text(text), m_lines(lines)
     {
     }
 
@@ -97,6 +98,24 @@ private:
         bool sawElse = false;
     };
 
+    static std::size_t depthSlot(TagKind kind)
+    {
+        return kind == TagKind::If ? 0 : kind == TagKind::For ? 1 : kind == TagKind::Loop ? 2 : 3;
+    }
+    int depth(TagKind kind) const { return m_depths[depthSlot(kind)]; }
+
+    void push(const TemplateTag &tag)
+    {
+        m_open.append({tag});
+        ++m_depths[depthSlot(tag.kind)];
+    }
+
+    void removeOpen(qsizetype index)
+    {
+        --m_depths[depthSlot(m_open[index].tag.kind)];
+        m_open.removeAt(index);
+    }
+
     void error(qsizetype offset, qsizetype length, const QString &message)
     {
         m_findings.append({Severity::Error, offset, length, message});
@@ -114,17 +133,12 @@ private:
         m_findings.append(checkPhpCode(body(tag), tag.bodyOffset, mode));
     }
 
-    int loopDepth() const
-    {
-        return int(std::count_if(m_open.cbegin(), m_open.cend(),
-                                 [](const Open &open) { return open.tag.kind == TagKind::Loop; }));
-    }
 
     // {loop} sets $n before the first pass and raises it after each; code
     // of the user's that changes it too makes every count after it wrong.
     void loopCounterChanged(QStringView code, qsizetype codeOffset)
     {
-        if (loopDepth() == 0)
+        if (depth(TagKind::Loop) == 0)
             return;
         static const QRegularExpression changed(
             uR"((?:\+\+|--)\s*\$n\b|\$n\b\s*(?:\+\+|--|[-+*/.%]?=(?![=>])))"_s);
@@ -153,7 +167,7 @@ private:
         case TagKind::If:
             code(tag, CodeMode::Expression);
             loopCounterChanged(body(tag), tag.bodyOffset);
-            m_open.append({tag});
+            push(tag);
             break;
         case TagKind::ElseIf:
         case TagKind::Else:
@@ -161,15 +175,15 @@ private:
             break;
         case TagKind::For:
             forTag(tag);
-            m_open.append({tag});
+            push(tag);
             break;
         case TagKind::Loop:
             loopTag(tag);
-            m_open.append({tag});
+            push(tag);
             break;
         case TagKind::Pc:
             pcTag(tag);
-            m_open.append({tag});
+            push(tag);
             break;
         case TagKind::EndIf:
         case TagKind::EndFor:
@@ -205,9 +219,7 @@ private:
     {
         const QString name = tag.kind == TagKind::Else ? u"{else}"_s : u"{elseif}"_s;
         if (m_open.isEmpty() || m_open.last().tag.kind != TagKind::If) {
-            const bool inIf = std::any_of(m_open.cbegin(), m_open.cend(),
-                                          [](const Open &open) { return open.tag.kind == TagKind::If; });
-            if (inIf) {
+            if (depth(TagKind::If) > 0) {
                 error(tag.offset, tag.length,
                       name + u"与"_s + openerName(m_open.last().tag.kind) + u"交叉：请先用"_s
                           + closerName(m_open.last().tag.kind) + u"结束它"_s);
@@ -228,28 +240,23 @@ private:
         const TagKind opener = openerOf(tag.kind);
         const QString name = closerName(opener);
         if (!m_open.isEmpty() && m_open.last().tag.kind == opener) {
-            m_open.removeLast();
+            removeOpen(m_open.size() - 1);
             return;
         }
-        const auto match = std::find_if(m_open.crbegin(), m_open.crend(),
-                                        [opener](const Open &open) { return open.tag.kind == opener; });
-        if (match == m_open.crend()) {
+        if (depth(opener) == 0) {
             error(tag.offset, tag.length, name + u"前面没有对应的"_s + openerName(opener));
             return;
         }
         const Open inner = m_open.last();
-        const int innerLine = lineOf(inner.tag.offset);
+        const int innerLine = m_lines.line(inner.tag.offset);
         error(tag.offset, tag.length,
               name + u"与第 "_s + QString::number(innerLine) + u" 行的"_s + openerName(inner.tag.kind)
                   + u"交叉：应先用"_s + closerName(inner.tag.kind) + u"结束它"_s);
         // Only the block closed here goes: the one it crossed may still be
         // closed after it, and is reported at the end if it is not.
-        m_open.removeAt(m_open.size() - (match - m_open.crbegin()) - 1);
-    }
-
-    int lineOf(qsizetype offset) const
-    {
-        return int(m_text.first(offset).count(u'\n')) + 1;
+        const auto match = std::find_if(m_open.crbegin(), m_open.crend(),
+                                        [opener](const Open &open) { return open.tag.kind == opener; });
+        removeOpen(m_open.size() - (match - m_open.crbegin()) - 1);
     }
 
     void forTag(const TemplateTag &tag)
@@ -383,13 +390,14 @@ private:
     }
 
     QStringView m_text;
+    const LineIndex &m_lines;
     QList<Open> m_open;
+    std::array<int, 4> m_depths = {}; // open blocks of each kind
     QList<CodeFinding> m_findings;
 };
 
-Problems toProblems(QStringView text, const QList<CodeFinding> &findings)
+Problems toProblems(const LineIndex &lines, const QList<CodeFinding> &findings)
 {
-    const LineIndex lines(text);
     Problems problems;
     problems.reserve(findings.size());
     for (const CodeFinding &finding : findings) {
@@ -405,7 +413,8 @@ Problems toProblems(QStringView text, const QList<CodeFinding> &findings)
 
 Problems checkTemplate(QStringView text)
 {
-    return toProblems(text, TemplateCheck(text).run());
+    const LineIndex lines(text);
+    return toProblems(lines, TemplateCheck(text, lines).run());
 }
 
 Problems checkTemplate(QStringView text, const PhpLint &lint)
