@@ -4,6 +4,7 @@
 #include "globaltags.h"
 #include "listtags.h"
 #include "pagedlistgenerator.h"
+#include "parametertexts.h"
 #include "problemcodes.h"
 #include "templatechecker.h"
 #include "templatecompiler.h"
@@ -264,6 +265,19 @@ private slots:
         QFETCH(QString, groupSize);
         QFETCH(QStringList, expected);
         QCOMPARE(problemCodes(checkTemplate(joined(catalogue::generatePagedList(perPage, groupSize)))), expected);
+    }
+
+    // The reference page keeps its typographic quotes; copied into the
+    // editor, the date example is flagged where the first one stands.
+    void referenceDateExampleIsFlagged()
+    {
+        const QStringView reference = reference::kParameterListRight;
+        const qsizetype start = reference.indexOf(u"日期{date(");
+        QVERIFY(start >= 0);
+        const QStringView line = reference.sliced(start, reference.indexOf(u'\r', start) - start);
+        const Problems problems = checkTemplate(line);
+        QCOMPARE(problemCodes(problems), QStringList{u"E1:9"_s});
+        QCOMPARE(line.sliced(problems[0].offset, problems[0].length), u"‘");
     }
 
     // The compiled text keeps the template's lines, so that PHP's line
