@@ -370,7 +370,11 @@ private:
     {
         const QStringView inner = body(tag);
         QString hint;
-        if (inner.startsWith(u"loop"))
+        static constexpr QStringView kBare[] = {u"else", u"/if", u"/for", u"/loop", u"/pc"};
+        const QStringView trimmed = inner.trimmed();
+        if (std::find(std::begin(kBare), std::end(kBare), trimmed) != std::end(kBare))
+            hint = u"标签里不能有空格，要写成 {"_s + trimmed.toString() + u'}';
+        else if (inner.startsWith(u"loop"))
             hint = u"要写成 {loop $数组 $值} 或 {loop $数组 $键 $值}"_s;
         else if (inner.startsWith(u"pc"))
             hint = u"要写成 {pc:模块 action=\"操作\" …}"_s;
