@@ -26,36 +26,40 @@ QString quoted(QStringView s)
     return u"“"_s + s.toString() + u"”"_s;
 }
 
+// How a block's opening and closing tags are named in messages.
+struct BlockNames
+{
+    TagKind kind;
+    QStringView opener;
+    QStringView closer;
+};
+
+constexpr BlockNames kBlockNames[] = {
+    {TagKind::If, u"{if}", u"{/if}"},
+    {TagKind::For, u"{for}", u"{/for}"},
+    {TagKind::Loop, u"{loop}", u"{/loop}"},
+    {TagKind::Pc, u"{pc:…}", u"{/pc}"},
+};
+
+const BlockNames &blockNames(TagKind kind)
+{
+    for (const BlockNames &names : kBlockNames) {
+        if (names.kind == kind)
+            return names;
+    }
+    // Only the four block kinds are ever asked for.
+    Q_UNREACHABLE();
+    return kBlockNames[0];
+}
+
 QString openerName(TagKind kind)
 {
-    switch (kind) {
-    case TagKind::If:
-        return u"{if}"_s;
-    case TagKind::For:
-        return u"{for}"_s;
-    case TagKind::Loop:
-        return u"{loop}"_s;
-    case TagKind::Pc:
-        return u"{pc:…}"_s;
-    default:
-        return {};
-    }
+    return blockNames(kind).opener.toString();
 }
 
 QString closerName(TagKind opener)
 {
-    switch (opener) {
-    case TagKind::If:
-        return u"{/if}"_s;
-    case TagKind::For:
-        return u"{/for}"_s;
-    case TagKind::Loop:
-        return u"{/loop}"_s;
-    case TagKind::Pc:
-        return u"{/pc}"_s;
-    default:
-        return {};
-    }
+    return blockNames(opener).closer.toString();
 }
 
 // Attributes whose value the tag uses as a count of entries or seconds.
