@@ -13,21 +13,27 @@
 #include "menubar.h"
 #include "outputeditor.h"
 #include "pagetable.h"
+#include "problemmarks.h"
+#include "problemswindow.h"
+#include "processphplint.h"
 #include "sitelinks.h"
 #include "tabcontrol.h"
 #include "tabtooltip.h"
+#include "templatechecker.h"
 #include "textjoin.h"
 #include "urlopener.h"
 #include "weblinks.h"
 #include "windowplacement.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextCursor>
 
 namespace tessavel {
 
@@ -180,7 +186,49 @@ void MainWindow::runCommand(Command command)
     case Command::AskForHelp:
         menubar::openInfoWindow<menubar::ContactWindow>();
         break;
+    case Command::CheckTemplate:
+        checkTemplate();
+        break;
     }
+}
+
+void MainWindow::setPhpLint(std::unique_ptr<checker::PhpLint> lint)
+{
+    m_phpLint = std::move(lint);
+}
+
+void MainWindow::checkTemplate()
+{
+    if (!m_phpLint)
+        m_phpLint = std::make_unique<checker::ProcessPhpLint>();
+    if (!m_problems) {
+        m_problemMarks = new checker::ProblemMarks(m_editor);
+        // A window of its own, not modal, that goes with the main window.
+        m_problems = new checker::ProblemsWindow(this);
+        connect(m_problems, &checker::ProblemsWindow::problemChosen, this, &MainWindow::showProblem);
+        connect(m_editor, &QPlainTextEdit::textChanged, m_problems, &checker::ProblemsWindow::markOutdated);
+    }
+    const QString text = m_editor->toPlainText();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const checker::Problems problems = checker::checkTemplate(text, *m_phpLint);
+    QGuiApplication::restoreOverrideCursor();
+    m_problemMarks->show(problems);
+    m_problems->showProblems(text, problems);
+    m_problems->show();
+    m_problems->raise();
+}
+
+void MainWindow::showProblem(const checker::Problem &problem)
+{
+    // toPlainText's indexes are the document's positions: one per UTF-16
+    // unit, one per line break.
+    QTextCursor cursor(m_editor->document());
+    cursor.setPosition(int(problem.offset));
+    cursor.setPosition(int(problem.offset + problem.length), QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(cursor);
+    m_editor->ensureCursorVisible();
+    activateWindow();
+    m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::openLink(const menubar::WebLink &link)

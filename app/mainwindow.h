@@ -6,11 +6,19 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace tessavel {
 
 class OutputEditor;
 class TabControl;
 
+namespace checker {
+class PhpLint;
+class ProblemMarks;
+class ProblemsWindow;
+struct Problem;
+}
 namespace menubar {
 struct WebLink;
 }
@@ -43,16 +51,27 @@ public:
     // Opens centred on the screen that holds the pointer.
     void showCentred();
 
+    // "检查模板": checks the editor's text, lists and marks the problems.
+    void checkTemplate();
+    // The list of the last check, or nullptr before the first.
+    checker::ProblemsWindow *problemsWindow() const { return m_problems; }
+    // Where "检查模板" gets PHP's verdict; php on the PATH unless replaced.
+    void setPhpLint(std::unique_ptr<checker::PhpLint> lint);
+
 private:
     void buildFrame();
     void buildPages();
     void buildStatusBar();
     void openLink(const menubar::WebLink &link);
+    void showProblem(const checker::Problem &problem);
 
     Desktop m_desktop;
     OutputEditor *m_editor = nullptr;
     TabControl *m_tabs = nullptr;
     tools::ColourPicker *m_picker = nullptr;
+    std::unique_ptr<checker::PhpLint> m_phpLint;
+    checker::ProblemMarks *m_problemMarks = nullptr;
+    checker::ProblemsWindow *m_problems = nullptr;
 };
 
 } // namespace tessavel

@@ -15,14 +15,16 @@ constexpr Fragment kCustomField[] = {
     u"内容页调用：{$ziduan}",
 };
 
-// Numbers the entries of a list from 0. catid and num are left empty for
-// the user to fill in.
+// Numbers the entries of a list from 0. The counter is $i because {loop}
+// owns $n: it sets $n to 1 before the first pass and raises it after each,
+// so counting on $n as well would give 1, 3, 5. catid and num are left
+// empty for the user to fill in.
 constexpr Fragment kCountingLoop[] = {
-    u"<?php $n=0; ?>\r\n",
+    u"<?php $i=0; ?>\r\n",
     u"{pc:content action=\"lists\" catid=\"\" num=\"\"}\r\n",
     pieces::kLoopRows,
-    u"{$n}<a href=\"{$r[url]}\">{$r[title]}</a>\r\n",
-    u" <?php ++$n; ?>\r\n",
+    u"{$i}<a href=\"{$r[url]}\">{$r[title]}</a>\r\n",
+    u" <?php ++$i; ?>\r\n",
     pieces::kEndLoop,
     pieces::kEndPc,
 };

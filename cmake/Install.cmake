@@ -10,8 +10,8 @@ set(TESSAVEL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 # The program finds Qt in the system's library path; the $ORIGIN search path
 # that Qt's project setup gives it is for bundles that ship their own copy.
-set_target_properties(tessavel PROPERTIES INSTALL_RPATH "")
-install(TARGETS tessavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set_target_properties(tessavel tessavel-check PROPERTIES INSTALL_RPATH "")
+install(TARGETS tessavel tessavel-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${TESSAVEL_PACKAGING_DIR}/${TESSAVEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -27,5 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # these two families.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk | fonts-arphic-uming")
+# The template check asks PHP's own parser as well where php is there, and
+# says it skipped that where it is not: wanted, not needed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "php-cli")
 
 include(CPack)

@@ -19,6 +19,7 @@ enum class Command {
     OpenAbout,        // "关于本软件"
     ReportBug,        // "[BUG反馈]" on the first page
     AskForHelp,       // "[问题求助]" on the first page
+    CheckTemplate,    // "检查模板"
 };
 
 } // namespace tessavel

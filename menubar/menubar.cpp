@@ -22,6 +22,9 @@ constexpr MenuCommand kCommunityCommands[] = {
     {u"PHPCMS官方论坛", u"Ctrl+L", Command::OfficialForum, u"officialForum"},
     {u"模板分享社区", u"Ctrl+E", Command::OpenCommunity, u"openCommunity"},
 };
+constexpr MenuCommand kCheckCommands[] = {
+    {u"检查模板", u"F7", Command::CheckTemplate, u"checkTemplate"},
+};
 constexpr MenuCommand kHelpCommands[] = {
     {u"PHPCMS帮助手册", u"Ctrl+P", Command::OpenManual, u"openManual"},
     {u"PHPCMS官方网站", u"Ctrl+R", Command::OpenOfficialSite, u"openOfficialSite"},
@@ -32,6 +35,7 @@ constexpr MenuTitle kMenus[] = {
     {u"  文件  ", kFileCommands},
     {u"PHPCMS资源", kResourceCommands},
     {u"技术交流社区", kCommunityCommands},
+    {u"检查", kCheckCommands},
     {u"帮助", kHelpCommands},
 };
 

@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Tessavel V2.0 Final Power by www.ombrecht.net - Ombrecht"));
-    for (const char16_t *title : {u"  文件  ", u"PHPCMS资源", u"技术交流社区", u"帮助"})
+    for (const char16_t *title : {u"  文件  ", u"PHPCMS资源", u"技术交流社区", u"检查", u"帮助"})
         window.menuBar()->addMenu(QString::fromUtf16(title));
 
     auto *client = new QWidget(&window);

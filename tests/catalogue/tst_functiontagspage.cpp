@@ -52,11 +52,11 @@ private slots:
                                        u"列表页调用：{$r[ziduan]}\r\n"
                                        u"内容页调用：{$ziduan}"_s;
         QTest::newRow("循环递增") << u"超级按钮24"_s
-                                  << u"<?php $n=0; ?>\r\n"
+                                  << u"<?php $i=0; ?>\r\n"
                                      u"{pc:content action=\"lists\" catid=\"\" num=\"\"}\r\n"
                                      u"{loop $data $r}\r\n"
-                                     u"{$n}<a href=\"{$r[url]}\">{$r[title]}</a>\r\n"
-                                     u" <?php ++$n; ?>\r\n"
+                                     u"{$i}<a href=\"{$r[url]}\">{$r[title]}</a>\r\n"
+                                     u" <?php ++$i; ?>\r\n"
                                      u"{/loop}\r\n"
                                      u"{/pc}"_s;
     }

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(customField[0].toString(), u"v9调用自定义字段\uFF5Bpc ... moreinfo=1}\r\n"_s);
         const Snippet countingLoop = findDecl(catalogue::functionTagsControls(), u"超级按钮24")->click.snippet;
         QCOMPARE(countingLoop[1].toString(), u"{pc:content action=\"lists\" catid=\"\" num=\"\"}\r\n"_s);
-        QCOMPARE(countingLoop[4].toString(), u" <?php ++$n; ?>\r\n"_s);
+        QCOMPARE(countingLoop[4].toString(), u" <?php ++$i; ?>\r\n"_s);
         const Snippet updateDate = findDecl(catalogue::listTagsControls(), u"超级按钮34")->click.snippet;
         QCOMPARE(updateDate[0].toString(), u"{date('Y-m-d',$r[inputtime])}"_s);
     }

@@ -117,6 +117,7 @@ private slots:
              {QStringLiteral("PHPCMS教程资料\tCtrl+J"), QStringLiteral("PHPCMS模板下载\tCtrl+M")}},
             {QStringLiteral("技术交流社区"),
              {QStringLiteral("PHPCMS官方论坛\tCtrl+L"), QStringLiteral("模板分享社区\tCtrl+E")}},
+            {QStringLiteral("检查"), {QStringLiteral("检查模板\tF7")}},
             {QStringLiteral("帮助"),
              {QStringLiteral("PHPCMS帮助手册\tCtrl+P"), QStringLiteral("PHPCMS官方网站\tCtrl+R"),
               QStringLiteral("版本升级\tCtrl+U"), QStringLiteral("关于本软件\tCtrl+A")}},

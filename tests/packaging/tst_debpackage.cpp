@@ -87,6 +87,7 @@ void DebPackageTest::installedFiles_data()
     const QString packageName = package().controlField(QStringLiteral("Package"));
 
     QTest::newRow("program") << QStringLiteral("usr/bin/tessavel") << true;
+    QTest::newRow("template check, beside the program") << QStringLiteral("usr/bin/tessavel-check") << true;
     QTest::newRow("desktop entry, named by the application id")
         << QStringLiteral("usr/share/applications/") + appId() + QStringLiteral(".desktop") << false;
     QTest::newRow("metainfo, named by the application id")
@@ -171,6 +172,8 @@ void DebPackageTest::controlFields_data()
         << QStringLiteral("Description") << QStringLiteral("^[^\\n]{1,79}\\n \\S");
     QTest::newRow("Homepage") << QStringLiteral("Homepage") << QStringLiteral("^https://\\S+$");
     QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("^[a-z]+$");
+    // The template check's deeper pass; the check runs without it.
+    QTest::newRow("Recommends php-cli") << QStringLiteral("Recommends") << QStringLiteral("\\bphp-cli\\b");
 }
 
 void DebPackageTest::controlFields()

@@ -1,0 +1,207 @@
+#include "templatetag.h"
+
+#include "phpchars.h"
+
+namespace tessavel::checker {
+
+namespace {
+
+bool startsWithWord(QStringView inner, QStringView word)
+{
+    return inner.startsWith(word) && inner.size() > word.size() && isBlank(inner[word.size()]);
+}
+
+qsizetype skipBlanks(QStringView s, qsizetype i)
+{
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
+    return i;
+}
+
+// Whitespace-separated words, as {loop} splits its arguments.
+int countWords(QStringView s)
+{
+    int words = 0;
+    qsizetype i = skipBlanks(s, 0);
+    while (i < s.size()) {
+        ++words;
+        while (i < s.size() && !isBlank(s[i]))
+            ++i;
+        i = skipBlanks(s, i);
+    }
+    return words;
+}
+
+bool isVariableText(QStringView s)
+{
+    if (s.size() < 2 || s[0] != u'$')
+        return false;
+    for (const QChar c : s) {
+        if (!isNameChar(c) && c != u'[' && c != u']' && c != u'\'' && c != u'"' && c != u'$')
+            return false;
+    }
+    return true;
+}
+
+bool isConstantText(QStringView s)
+{
+    if (s.isEmpty() || !(s[0] == u'_' || (s[0] >= u'A' && s[0] <= u'Z')))
+        return false;
+    for (const QChar c : s) {
+        if (!(c == u'_' || (c >= u'A' && c <= u'Z') || isDigit(c)))
+            return false;
+    }
+    return true;
+}
+
+// name(args) or $name(args): a name, an opening parenthesis right after it,
+// and a closing one at the very end.
+bool isCallText(QStringView s)
+{
+    qsizetype i = 0;
+    if (i < s.size() && s[i] == u'$')
+        ++i;
+    if (i >= s.size() || !isNameStart(s[i]))
+        return false;
+    while (i < s.size() && (isNameChar(s[i]) || (s[0] != u'$' && s[i] == u':')))
+        ++i;
+    return i < s.size() && s[i] == u'(' && s.endsWith(u')');
+}
+
+// The words that only the template language puts after a brace; a brace
+// followed by one of them that is no valid tag is a broken tag, not text.
+bool looksLikeTag(QStringView inner)
+{
+    static constexpr QStringView kWords[] = {u"template", u"include", u"php", u"if", u"elseif", u"else",
+                                             u"for", u"loop", u"pc", u"/if", u"/for", u"/loop", u"/pc"};
+    for (const QStringView word : kWords) {
+        if (inner.startsWith(word)
+            && (inner.size() == word.size() || !isNameChar(inner[word.size()])))
+            return true;
+    }
+    return false;
+}
+
+struct Shape
+{
+    TagKind kind;
+    qsizetype bodyStart; // within inner
+    qsizetype bodyEnd;
+};
+
+std::optional<Shape> classify(QStringView inner)
+{
+    const qsizetype n = inner.size();
+    const auto after = [&](QStringView word) { return skipBlanks(inner, word.size()); };
+    if (n == 0)
+        return std::nullopt;
+    if (inner == u"else")
+        return Shape{TagKind::Else, n, n};
+    if (inner == u"/if")
+        return Shape{TagKind::EndIf, n, n};
+    if (inner == u"/for")
+        return Shape{TagKind::EndFor, n, n};
+    if (inner == u"/loop")
+        return Shape{TagKind::EndLoop, n, n};
+    if (inner == u"/pc")
+        return Shape{TagKind::EndPc, n, n};
+    if (inner.startsWith(u"pc:"))
+        return Shape{TagKind::Pc, 3, n};
+    struct Worded
+    {
+        QStringView word;
+        TagKind kind;
+    };
+    static constexpr Worded kWorded[] = {
+        {u"template", TagKind::Template}, {u"include", TagKind::Include}, {u"php", TagKind::Php},
+        {u"elseif", TagKind::ElseIf},     {u"if", TagKind::If},           {u"for", TagKind::For},
+    };
+    for (const Worded &worded : kWorded) {
+        if (startsWithWord(inner, worded.word)) {
+            const qsizetype start = after(worded.word);
+            if (start == n)
+                return std::nullopt;
+            return Shape{worded.kind, start, n};
+        }
+    }
+    if (startsWithWord(inner, u"loop")) {
+        const int words = countWords(inner.mid(4));
+        if (words != 2 && words != 3)
+            return std::nullopt;
+        return Shape{TagKind::Loop, after(u"loop"), n};
+    }
+    if (n > 2 && inner.startsWith(u"++"))
+        return Shape{TagKind::PreIncrement, 2, n};
+    if (n > 2 && inner.startsWith(u"--"))
+        return Shape{TagKind::PreDecrement, 2, n};
+    if (n > 2 && inner.endsWith(u"++"))
+        return Shape{TagKind::PostIncrement, 0, n - 2};
+    if (n > 2 && inner.endsWith(u"--"))
+        return Shape{TagKind::PostDecrement, 0, n - 2};
+    if (isCallText(inner))
+        return Shape{TagKind::Call, 0, n};
+    if (isVariableText(inner))
+        return Shape{TagKind::Variable, 0, n};
+    if (isConstantText(inner))
+        return Shape{TagKind::Constant, 0, n};
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<TemplateTag> scanTemplate(QStringView text)
+{
+    QList<TemplateTag> tags;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'<' && text.mid(i, 5) == u"<?php") {
+            // PHP written straight into the page: its braces are PHP's.
+            const qsizetype close = text.indexOf(u"?>", i + 5);
+            const qsizetype end = close < 0 ? n : close + 2;
+            tags.append({TagKind::RawPhp, i, end - i, i + 5, (close < 0 ? n : close) - (i + 5)});
+            i = end;
+            continue;
+        }
+        if (c != u'{') {
+            ++i;
+            continue;
+        }
+        // The tag ends at the first closing brace on the line; another
+        // opening brace before it starts the tag afresh.
+        qsizetype j = i + 1;
+        while (j < n && text[j] != u'}' && text[j] != u'{' && text[j] != u'\n')
+            ++j;
+        if (j >= n || text[j] != u'}') {
+            i = j;
+            continue;
+        }
+        const QStringView inner = text.sliced(i + 1, j - i - 1);
+        if (const std::optional<Shape> shape = classify(inner)) {
+            tags.append({shape->kind, i, j + 1 - i, i + 1 + shape->bodyStart, shape->bodyEnd - shape->bodyStart});
+        } else if (looksLikeTag(inner)) {
+            tags.append({TagKind::Malformed, i, j + 1 - i, i + 1, inner.size()});
+        }
+        i = j + 1;
+    }
+    return tags;
+}
+
+TagKind openerOf(TagKind closer)
+{
+    switch (closer) {
+    case TagKind::EndIf:
+        return TagKind::If;
+    case TagKind::EndFor:
+        return TagKind::For;
+    case TagKind::EndLoop:
+        return TagKind::Loop;
+    case TagKind::EndPc:
+        return TagKind::Pc;
+    default:
+        return TagKind::Malformed;
+    }
+}
+
+} // namespace tessavel::checker
