@@ -40,7 +40,7 @@ public:
     // What the menus and the link buttons ask for.
     void runCommand(Command command);
 
-    // Opens centred on the screen that holds the pointer.
+    // Opens centred by its outer frame on the screen that holds the pointer.
     void showCentred();
 
 private:
