@@ -1,0 +1,110 @@
+// The program on a real Wayland compositor (a private headless weston
+// started by scripts/with-weston), with Qt's own Wayland platform: it
+// starts, stays up and shows its window, and its colour picker admits that
+// it cannot read this desktop instead of showing a colour.
+
+#include "colourpicker.h"
+#include "systemscreenreader.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace tessavel;
+using namespace tessavel::testing;
+
+namespace {
+
+// The compositor's whole output, as weston-screenshooter writes it.
+QImage screenshot()
+{
+    QTemporaryDir dir;
+    QProcess shooter;
+    shooter.setWorkingDirectory(dir.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(20000) || shooter.exitCode() != 0)
+        return {};
+    const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+qsizetype differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            count += lineA[x] != lineB[x];
+    }
+    return count;
+}
+
+} // namespace
+
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programStartsStaysUpAndShowsItsWindow();
+    void pickerSaysItCannotReadTheScreen();
+};
+
+void WaylandTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+void WaylandTest::programStartsStaysUpAndShowsItsWindow()
+{
+    const QImage before = screenshot();
+    QVERIFY2(!before.isNull(), "weston-screenshooter took no picture");
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TESSAVEL_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(3000);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    // The window covers a large part of the desktop that was there before;
+    // the panel clock alone changes a few hundred pixels at most.
+    const QImage after = screenshot();
+    const qsizetype changed = differingPixels(before, after);
+    qInfo("%lld of %lld pixels changed", qlonglong(changed), qlonglong(after.width()) * after.height());
+    QVERIFY(changed > 600 * 400);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+}
+
+void WaylandTest::pickerSaysItCannotReadTheScreen()
+{
+    WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
+    fixture.window->showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+    fixture.openPage(u"小工具");
+    auto *label = fixture.find<QLabel>(QStringLiteral("标签24"));
+    auto *swatch = fixture.find(QStringLiteral("图片框2"));
+    auto *pick = fixture.find<QAbstractButton>(QStringLiteral("按钮7"));
+    QVERIFY(label && swatch && pick);
+    QTRY_COMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
+    QVERIFY(pick->isVisible());
+    QVERIFY(!swatch->autoFillBackground());
+    // And so it stays, tick after tick.
+    QTest::qWait(4 * int(tools::ColourPicker::kInterval.count()));
+    QCOMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
+    QVERIFY(!swatch->autoFillBackground());
+}
+
+QTEST_MAIN(WaylandTest)
+#include "tst_wayland.moc"
