@@ -46,6 +46,22 @@ qsizetype differingPixels(const QImage &a, const QImage &b)
     return count;
 }
 
+// A screenshot once the desktop has stopped changing: weston's shell draws
+// its background and panel a moment after the compositor starts.
+QImage settledScreenshot()
+{
+    QImage last = screenshot();
+    for (int i = 0; i < 20 && !last.isNull(); ++i) {
+        QTest::qWait(300);
+        const QImage now = screenshot();
+        const qsizetype changed = differingPixels(last, now);
+        if (changed >= 0 && changed < 2000) // the panel clock may tick
+            return now;
+        last = now;
+    }
+    return {};
+}
+
 } // namespace
 
 class WaylandTest : public QObject
@@ -65,22 +81,24 @@ void WaylandTest::initTestCase()
 
 void WaylandTest::programStartsStaysUpAndShowsItsWindow()
 {
-    const QImage before = screenshot();
-    QVERIFY2(!before.isNull(), "weston-screenshooter took no picture");
+    const QImage before = settledScreenshot();
+    QVERIFY2(!before.isNull(), "weston-screenshooter took no settled picture");
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(TESSAVEL_PROGRAM), {});
     QVERIFY(program.waitForStarted());
-    QTest::qWait(3000);
+    QTest::qWait(2000);
     QCOMPARE(program.state(), QProcess::Running);
 
     // The window covers a large part of the desktop that was there before;
     // the panel clock alone changes a few hundred pixels at most.
-    const QImage after = screenshot();
+    const QImage after = settledScreenshot();
+    QVERIFY(!after.isNull());
     const qsizetype changed = differingPixels(before, after);
     qInfo("%lld of %lld pixels changed", qlonglong(changed), qlonglong(after.width()) * after.height());
     QVERIFY(changed > 600 * 400);
+    QVERIFY(changed < after.width() * after.height() / 2);
     QCOMPARE(program.state(), QProcess::Running);
 
     program.terminate();
