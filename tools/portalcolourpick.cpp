@@ -16,7 +16,9 @@ void PortalColourPick::pick(const QString &parentWindow, ScreenReader::PickDone 
     // Owned by the application until it answers, so that a pick still open
     // when the window goes does not answer into it: the picker's callback
     // guards itself.
-    auto *request = new PortalRequest(m_bus, std::move(done));
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    auto *request = new PortalRequest(*m_bus, std::move(done));
     request->setParent(QCoreApplication::instance());
     request->start(parentWindow);
 }

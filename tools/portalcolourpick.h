@@ -4,6 +4,8 @@
 
 #include <QDBusConnection>
 
+#include <optional>
+
 namespace tessavel::tools {
 
 // One-shot colour picks through the desktop portal's Screenshot.PickColor:
@@ -14,14 +16,17 @@ namespace tessavel::tools {
 class PortalColourPick final
 {
 public:
-    explicit PortalColourPick(const QDBusConnection &bus = QDBusConnection::sessionBus());
+    // On the session bus, reached at the first pick: a program that never
+    // picks never talks to the bus.
+    PortalColourPick() = default;
+    explicit PortalColourPick(const QDBusConnection &bus);
 
     // Starts a pick; done is called exactly once, from the event loop.
     // parentWindow is the portal's window identifier ("x11:…"), or empty.
     void pick(const QString &parentWindow, ScreenReader::PickDone done);
 
 private:
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus;
 };
 
 } // namespace tessavel::tools

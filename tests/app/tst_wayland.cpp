@@ -4,6 +4,7 @@
 // it cannot read this desktop instead of showing a colour.
 
 #include "colourpicker.h"
+#include "fakeportal.h"
 #include "systemscreenreader.h"
 #include "testsupport.h"
 
@@ -72,6 +73,7 @@ private slots:
     void initTestCase();
     void programStartsStaysUpAndShowsItsWindow();
     void pickerSaysItCannotReadTheScreen();
+    void pickThroughThePortal();
 };
 
 void WaylandTest::initTestCase()
@@ -122,6 +124,26 @@ void WaylandTest::pickerSaysItCannotReadTheScreen()
     QTest::qWait(4 * int(tools::ColourPicker::kInterval.count()));
     QCOMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
     QVERIFY(!swatch->autoFillBackground());
+}
+
+void WaylandTest::pickThroughThePortal()
+{
+    // The session bus is the test's own, started with nothing on it.
+    FakePortal portal(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+    QVERIFY(portal.serving());
+    WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
+    fixture.window->showCentred();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+    fixture.openPage(u"小工具");
+    auto *label = fixture.find<QLabel>(QStringLiteral("标签24"));
+    auto *swatch = fixture.find(QStringLiteral("图片框2"));
+    auto *pick = fixture.find<QAbstractButton>(QStringLiteral("按钮7"));
+    QTRY_COMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
+    pick->click();
+    QTRY_COMPARE(label->text(), QStringLiteral("当前颜色值：#336699"));
+    QVERIFY(swatch->autoFillBackground());
+    QCOMPARE(swatch->palette().color(QPalette::Window), QColor(0x33, 0x66, 0x99));
+    QCOMPARE(portal.calls, 1);
 }
 
 QTEST_MAIN(WaylandTest)

@@ -1,12 +1,12 @@
 #pragma once
 
-// A D-Bus session bus of the test's own: dbus-daemon with a configuration
-// that lists no service directories, so nothing on it is started on demand
-// and no real desktop service can answer in place of the test's fakes.
+// A D-Bus session bus of the test's own: dbus-daemon with
+// private-bus.conf, which lists no service directories, so nothing on it is
+// started on demand and no real desktop service can answer in place of the
+// test's fakes.
 
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace tessavel::testing {
 
@@ -20,7 +20,6 @@ public:
     QString address() const { return m_address; }
 
 private:
-    QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
 };
