@@ -57,8 +57,10 @@ MainWindow::MainWindow(const Desktop &desktop, CursorPoint &cursorPoint, QWidget
     setWindowTitle(joinText({layout::kCaptionStart, buildinfo::kShortVersion, layout::kCaptionMiddle, maker::kHost,
                              layout::kCaptionEnd}));
     setWindowIcon(programIcon());
-    // Resizable, minimise and close, no maximise.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // Resizable, minimise and close, no maximise. Without CustomizeWindowHint
+    // Qt fills in the buttons it thinks a window should have, and window
+    // managers and Qt's own Wayland decorations show a maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // 时钟1 runs from the window's start, whichever page is shown.
@@ -258,10 +260,7 @@ void MainWindow::refresh()
 
 void MainWindow::showCentred()
 {
-    centreOnScreen(this, frameGeometry().size());
-    show();
-    // The frame's size is known only once the window manager has it.
-    centreOnScreen(this, frameGeometry().size());
+    showCentredByFrame(this);
 }
 
 } // namespace tessavel

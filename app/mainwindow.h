@@ -48,7 +48,7 @@ public:
     // What the menus and the link buttons ask for.
     void runCommand(Command command);
 
-    // Opens centred on the screen that holds the pointer.
+    // Opens centred by its outer frame on the screen that holds the pointer.
     void showCentred();
 
     // "检查模板": checks the editor's text, lists and marks the problems.

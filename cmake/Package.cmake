@@ -21,12 +21,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the program links to. What Qt loads at
-# run time it cannot see: the platform plugins (xcb, wayland) live in
-# qt6-qpa-plugins, and without them the program cannot open a window. Every
-# text is Chinese, so a CJK font is needed as well; the program looks for
-# these two families.
+# run time it cannot see: the X11 platform plugin lives in qt6-qpa-plugins,
+# the Wayland one in qt6-wayland; without the right one the program cannot
+# open a window on that desktop (or falls back to Xwayland, where its colour
+# picker cannot read the screen). Every text is Chinese, so a CJK font is
+# needed as well; the program looks for these two families.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk | fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-noto-cjk | fonts-arphic-uming")
 # The template check asks PHP's own parser as well where php is there, and
 # says it skipped that where it is not: wanted, not needed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "php-cli")

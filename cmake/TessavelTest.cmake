@@ -1,14 +1,42 @@
-# tessavel_add_test(<name> SOURCES <files...> LIBS <targets...> [XSERVER])
+# tessavel_add_test(<name> SOURCES <files...> LIBS <targets...>
+#                   [XSERVER | OPENBOX | WESTON | XWAYLAND])
 #
-# Tests without XSERVER run on Qt's offscreen platform and need no display.
-# XSERVER tests need a real X server: they run under scripts/with-xvfb,
-# which starts a private Xvfb for the one test, so clipboard owners and
-# screen contents never leak from one test into the next.
+# Tests without a display option run on Qt's offscreen platform and need no
+# display. XSERVER tests need a real X server: they run under
+# scripts/with-xvfb, which starts a private Xvfb for the one test, so
+# clipboard owners and screen contents never leak from one test into the
+# next. OPENBOX tests get a 1920x1080 Xvfb with openbox as window manager
+# (scripts/with-openbox); WESTON tests run natively on a private headless
+# weston (scripts/with-weston), XWAYLAND ones on its Xwayland. SESSION_BUS
+# gives a WESTON or XWAYLAND test a private session bus that starts no
+# service (tests/support/private-bus.conf), for a fake portal.
 function(tessavel_add_test name)
-    cmake_parse_arguments(ARG "XSERVER" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XSERVER;OPENBOX;WESTON;XWAYLAND;SESSION_BUS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-    if(ARG_XSERVER)
+    if(ARG_OPENBOX)
+        add_test(NAME ${name}
+                 COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-openbox $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES
+            LABELS "xserver;desktop"
+            ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8")
+    elseif(ARG_WESTON OR ARG_XWAYLAND)
+        if(ARG_WESTON)
+            set(platform wayland)
+        else()
+            set(platform xcb)
+        endif()
+        set(bus)
+        if(ARG_SESSION_BUS)
+            set(bus dbus-run-session
+                --config-file=${PROJECT_SOURCE_DIR}/tests/support/private-bus.conf --)
+        endif()
+        add_test(NAME ${name}
+                 COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-weston ${platform} ${bus} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES
+            LABELS "wayland;desktop"
+            ENVIRONMENT "QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8")
+    elseif(ARG_XSERVER)
         add_test(NAME ${name}
                  COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES

@@ -12,8 +12,10 @@ namespace {
 
 // A window of its own rather than a dialog: no owner, so it has its own
 // entry in the taskbar, where X11 would hide a dialog tied to the program.
-constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+// CustomizeWindowHint keeps the title bar to exactly these buttons.
+constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                        | Qt::MSWindowsFixedSizeDialogHint;
 
 QMargins marginsBetween(const QRect &outer, const QRect &inner)
 {

@@ -14,4 +14,10 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+void clearBackground(QWidget *widget)
+{
+    widget->setAutoFillBackground(false);
+    widget->update();
+}
+
 } // namespace tessavel::tools

@@ -9,4 +9,7 @@ namespace tessavel::tools {
 // background colour setting does.
 void fillBackground(QWidget *widget, const QColor &colour);
 
+// Paints no background at all: what stands behind widget shows through.
+void clearBackground(QWidget *widget);
+
 } // namespace tessavel::tools

@@ -4,10 +4,31 @@
 #include "screencolour.h"
 #include "screenreader.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTimer>
 
 namespace tessavel::tools {
+
+QString ColourPicker::unreadableScreenNotice()
+{
+    return QStringLiteral("此桌面无法实时取色");
+}
+
+QString ColourPicker::noPortalNotice()
+{
+    return QStringLiteral("桌面没有取色服务");
+}
+
+QString ColourPicker::noColourPickerNotice()
+{
+    return QStringLiteral("桌面服务不能取色");
+}
+
+QString ColourPicker::failedPickNotice()
+{
+    return QStringLiteral("取色未成功");
+}
 
 ColourPicker::ColourPicker(CursorPoint &cursorPoint, ScreenReader &reader, QWidget *window)
     : QObject(window)
@@ -24,16 +45,29 @@ ColourPicker::ColourPicker(CursorPoint &cursorPoint, ScreenReader &reader, QWidg
 
 ColourPicker::~ColourPicker() = default;
 
-void ColourPicker::showIn(QLabel *valueLabel, QWidget *swatch)
+void ColourPicker::showIn(QLabel *valueLabel, QWidget *swatch, QAbstractButton *pickButton)
 {
     m_valueLabel = valueLabel;
     m_swatch = swatch;
+    if (pickButton) {
+        pickButton->setVisible(!m_reader.screenReadable());
+        connect(pickButton, &QAbstractButton::clicked, this, &ColourPicker::pickThroughDesktop);
+    }
     if (m_last)
         show(*m_last);
 }
 
 void ColourPicker::sampleScreenColour()
 {
+    // Said once; after that the label holds the notice, or a colour the
+    // user picked, until the next pick.
+    if (!m_reader.screenReadable()) {
+        if (!m_last) {
+            m_last = unreadableScreenNotice();
+            show(*m_last);
+        }
+        return;
+    }
     // A failed cursor read keeps the last position, and the pixel there is
     // read all the same.
     if (const std::optional<QPoint> cursor = m_reader.cursorPosition()) {
@@ -45,12 +79,50 @@ void ColourPicker::sampleScreenColour()
     show(*m_last);
 }
 
-void ColourPicker::show(ColourComponents components)
+void ColourPicker::pickThroughDesktop()
 {
+    // The reader may answer after the window and its picker are gone.
+    m_reader.pickColour([picker = QPointer<ColourPicker>(this)](const ColourPick &pick) {
+        if (picker)
+            picker->takePick(pick);
+    });
+}
+
+void ColourPicker::takePick(const ColourPick &pick)
+{
+    switch (pick.outcome) {
+    case ColourPick::Outcome::Picked:
+        m_last = splitColourValue(colourValueOf(pick.colour));
+        break;
+    case ColourPick::Outcome::Cancelled:
+        return;
+    case ColourPick::Outcome::NoPortal:
+        m_last = noPortalNotice();
+        break;
+    case ColourPick::Outcome::NoColourPicker:
+        m_last = noColourPickerNotice();
+        break;
+    case ColourPick::Outcome::Failed:
+        m_last = failedPickNotice();
+        break;
+    }
+    show(*m_last);
+}
+
+void ColourPicker::show(const Shown &shown)
+{
+    if (const auto *components = std::get_if<ColourComponents>(&shown)) {
+        if (m_valueLabel)
+            m_valueLabel->setText(colourValueCaption(*components));
+        if (m_swatch)
+            fillBackground(m_swatch, colourOf(combineColourValue(*components)));
+        return;
+    }
+    // A notice, and no colour beside it that could be taken for a reading.
     if (m_valueLabel)
-        m_valueLabel->setText(colourValueCaption(components));
+        m_valueLabel->setText(std::get<QString>(shown));
     if (m_swatch)
-        fillBackground(m_swatch, colourOf(combineColourValue(components)));
+        clearBackground(m_swatch);
 }
 
 } // namespace tessavel::tools

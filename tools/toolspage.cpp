@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QString>
 
 namespace tessavel::tools {
@@ -20,12 +21,16 @@ constexpr ControlDecl kControls[] = {
     {ControlKind::CaptionedGroupFrame, u"分组框9", u"分组框8", u"屏幕取色器", {15, 16, 184, 184}},
     {ControlKind::PictureBox, u"图片框2", u"分组框9", {}, {24, 48, 130, 20}},
     {ControlKind::Label, u"标签24", u"分组框9", {}, {24, 121, 130, 16}},
+    // Offered only where the live readout cannot read the screen: the user
+    // picks one point through the desktop instead.
+    {ControlKind::PushButton, u"按钮7", u"分组框9", u"从屏幕点选颜色", {24, 82, 130, 28}},
     {ControlKind::CaptionedGroupFrame, u"分组框11", u"分组框8", u"模板编码转换", {230, 14, 488, 184}},
     {ControlKind::Label, u"标签26", u"分组框11", {}, {32, 43, 416, 112}},
 };
 
 constexpr auto kSwatch = controlHandle<ControlKind::PictureBox>(kControls, u"图片框2");
 constexpr auto kValueLabel = controlHandle<ControlKind::Label>(kControls, u"标签24");
+constexpr auto kPickButton = controlHandle<ControlKind::PushButton>(kControls, u"按钮7");
 constexpr auto kNotice = controlHandle<ControlKind::Label>(kControls, u"标签26");
 
 // What swatch and value label show until the picker's first tick.
@@ -75,7 +80,7 @@ void buildToolsPage(const PageContext &context, ColourPicker &picker)
     setUpSwatch(built[kSwatch]);
     setUpValueLabel(built[kValueLabel]);
     setUpNotice(built[kNotice]);
-    picker.showIn(built[kValueLabel], built[kSwatch]);
+    picker.showIn(built[kValueLabel], built[kSwatch], built[kPickButton]);
 }
 
 } // namespace tessavel::tools

@@ -47,6 +47,8 @@ public:
         return m_onOrange ? kOrangeTile.center() : kBlueTile.center();
     }
     std::optional<QColor> pixelAt(QPoint screenPoint) override { return m_system.pixelAt(screenPoint); }
+    bool screenReadable() override { return m_system.screenReadable(); }
+    void pickColour(PickDone done) override { m_system.pickColour(std::move(done)); }
 
 private:
     tools::SystemScreenReader m_system;

@@ -211,6 +211,7 @@ void DebPackageTest::declaresRunTimeNeeds_data()
     QTest::addColumn<QString>("packageName");
     // Loaded at run time, so no linker records them.
     QTest::newRow("Qt's platform plugins") << QStringLiteral("qt6-qpa-plugins");
+    QTest::newRow("Qt's Wayland platform") << QStringLiteral("qt6-wayland");
     QTest::newRow("a font for the Chinese texts") << QStringLiteral("fonts-noto-cjk");
 }
 

@@ -41,20 +41,25 @@ public:
 };
 
 // A desktop whose cursor and pixel the test sets; it records where the
-// picker asked for a pixel. Both reads fail until the test sets them.
+// picker asked for a pixel. Both reads fail until the test sets them. A
+// pick waits until the test answers it through pendingPick.
 class FakeScreenReader final : public ScreenReader
 {
 public:
+    bool screenReadable() override { return readable; }
     std::optional<QPoint> cursorPosition() override { return cursor; }
     std::optional<QColor> pixelAt(QPoint screenPoint) override
     {
         pixelReads.append(screenPoint);
         return pixel;
     }
+    void pickColour(PickDone done) override { pendingPick = std::move(done); }
 
+    bool readable = true;
     std::optional<QPoint> cursor;
     std::optional<QColor> pixel;
     QList<QPoint> pixelReads;
+    PickDone pendingPick;
 };
 
 // A main window as the program builds it, with clipboard and browser
