@@ -47,45 +47,40 @@ bool hasFourByteSequence(QByteArrayView bytes)
     return false;
 }
 
-qsizetype utf8Length(QByteArrayView bytes, qsizetype at)
-{
-    const auto b = static_cast<unsigned char>(bytes[at]);
-    const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
-    if (length == 0 || at + length > bytes.size())
-        return 0;
-    for (qsizetype k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(bytes[at + k]) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
-// A file that is neither: is each non-ASCII character UTF-8 or GBK on its
-// own? Then two editors wrote into it. Returns the offset of the first
-// character of the rarer kind, or -1 when it is not mixed.
+// A file that is neither: cut at ASCII bytes that can never be the second
+// byte of a GBK character (spaces, digits, punctuation below '@'); is every
+// piece either clean UTF-8 or clean GBK? Then two editors wrote into it.
+// Returns the offset of the first piece of the rarer kind, or -1 when the
+// file is not mixed but broken.
 qsizetype firstMixedRun(QByteArrayView bytes, const Codec &codec, bool *utf8Rarer)
 {
     qsizetype utf8Count = 0, gbkCount = 0, firstUtf8 = -1, firstGbk = -1;
-    for (qsizetype i = 0; i < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        bool wide = false;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x40) {
+            wide = wide || static_cast<unsigned char>(bytes[end]) >= 0x80;
+            ++end;
         }
-        if (const qsizetype length = utf8Length(bytes, i)) {
-            if (firstUtf8 < 0)
-                firstUtf8 = i;
-            ++utf8Count;
-            i += length;
-            continue;
+        if (wide) {
+            const QByteArrayView piece = bytes.sliced(start, end - start);
+            qsizetype firstWide = start;
+            while (static_cast<unsigned char>(bytes[firstWide]) < 0x80)
+                ++firstWide;
+            if (codec.decode(Encoding::Utf8, piece).ok) {
+                ++utf8Count;
+                if (firstUtf8 < 0)
+                    firstUtf8 = firstWide;
+            } else if (codec.decode(Encoding::Gb18030, piece).ok) {
+                ++gbkCount;
+                if (firstGbk < 0)
+                    firstGbk = firstWide;
+            } else {
+                return -1;
+            }
         }
-        if (i + 1 < bytes.size() && codec.decode(Encoding::Gb18030, bytes.sliced(i, 2)).ok) {
-            if (firstGbk < 0)
-                firstGbk = i;
-            ++gbkCount;
-            i += 2;
-            continue;
-        }
-        return -1;
+        start = end + 1;
     }
     if (utf8Count == 0 || gbkCount == 0)
         return -1;
@@ -106,8 +101,12 @@ DetectedText notText(QByteArrayView bytes, const Codec &codec, DecodeResult utf8
                                      : QStringLiteral("混有 GBK 文字（UTF-8 文件中）");
         return detected;
     }
-    // The reading that got further is the one the author meant.
-    const bool gbFurther = gb.errorOffset > utf8.errorOffset;
+    // A file whose characters were good UTF-8 up to the fault was written
+    // as UTF-8; otherwise the GBK reading tells the author more.
+    qsizetype firstNonAscii = 0;
+    while (firstNonAscii < bytes.size() && static_cast<unsigned char>(bytes[firstNonAscii]) < 0x80)
+        ++firstNonAscii;
+    const bool gbFurther = utf8.errorOffset <= firstNonAscii && gb.errorOffset > utf8.errorOffset;
     const qsizetype offset = gbFurther ? gb.errorOffset : utf8.errorOffset;
     detected.kind = SourceKind::Invalid;
     detected.reason = DetectionReason::InvalidBytes;
