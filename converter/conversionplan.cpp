@@ -32,7 +32,6 @@ bool readWhole(const QString &path, QByteArray *bytes)
 struct Majority
 {
     QHash<QString, int> gbkMinusUtf8ByFolder;
-    int gbkMinusUtf8 = 0;
 
     void count(const PlanEntry &entry)
     {
@@ -42,12 +41,14 @@ struct Majority
         if (vote == 0 || entry.verdict.ambiguous)
             return;
         gbkMinusUtf8ByFolder[folderOf(entry.file.relativePath)] += vote;
-        gbkMinusUtf8 += vote;
     }
-    Encoding decide(const QString &relativePath) const
+    // Only the file's own folder speaks for it: a GBK tree holds UTF-8
+    // scripts in folders of their own.
+    std::optional<Encoding> decide(const QString &relativePath) const
     {
-        const int folder = gbkMinusUtf8ByFolder.value(folderOf(relativePath));
-        const int lean = folder != 0 ? folder : gbkMinusUtf8;
+        const int lean = gbkMinusUtf8ByFolder.value(folderOf(relativePath));
+        if (lean == 0)
+            return std::nullopt;
         return lean > 0 ? Encoding::Gbk : Encoding::Utf8;
     }
 };
@@ -136,7 +137,9 @@ Plan makePlan(const QStringList &chosen, const ConversionSettings &settings, con
         majority.count(entry);
     for (PlanEntry &entry : plan.entries) {
         if (entry.verdict.ambiguous) {
-            entry.options.ambiguousAs = majority.decide(entry.file.relativePath);
+            const auto decided = majority.decide(entry.file.relativePath);
+            entry.options.ambiguousAs = decided.value_or(Encoding::Utf8);
+            entry.options.ambiguityDecidedBy = decided ? DetectionReason::FolderMajority : DetectionReason::NoMajority;
             examineFromDisk(plan, entry);
         }
     }

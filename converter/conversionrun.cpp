@@ -31,11 +31,14 @@ bool readWhole(const QString &path, QByteArray *bytes, QString *error)
 }
 
 // All or nothing: the file is its old bytes until the new ones are complete
-// and synced, then the new ones in one rename.
+// and synced, then the new ones in one rename. Unbuffered, because on a full
+// disk a buffered QSaveFile cuts the file short at commit and still reports
+// success; written straight through, the short write shows in write()'s
+// count and the commit never happens.
 bool replaceFile(const QString &path, QByteArrayView bytes, uint mode, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
         *error = u"无法写入（原文件未动）：%1"_s.arg(file.errorString());
         return false;
     }

@@ -273,6 +273,8 @@ QString reasonText(DetectionReason reason)
         return QStringLiteral("两种都有效，按声明的 charset");
     case DetectionReason::FolderMajority:
         return QStringLiteral("两种都有效，按所在文件夹的多数");
+    case DetectionReason::NoMajority:
+        return QStringLiteral("两种都有效，无声明，文件夹无定论：按 UTF-8");
     case DetectionReason::Forced:
         return QStringLiteral("用户指定");
     case DetectionReason::NulBytes:

@@ -29,6 +29,7 @@ enum class DetectionReason {
     ValidGb18030,
     DeclaredCharset,    // valid both ways, the file's own declaration decides
     FolderMajority,     // valid both ways, no declaration, its folder decides
+    NoMajority,         // valid both ways and nothing decides: read as UTF-8
     Forced,             // the user named the source
     NulBytes,
     BinaryName,

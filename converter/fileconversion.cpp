@@ -183,7 +183,7 @@ FileVerdict examineFile(QByteArrayView bytes, const QString &fileName, const Con
         if (*options.ambiguousAs != Encoding::Utf8)
             settleAmbiguityAsGbk(detected, bytes, codec);
         detected.ambiguous = false;
-        detected.reason = DetectionReason::FolderMajority;
+        detected.reason = options.ambiguityDecidedBy;
     }
     verdict.kind = detected.kind;
     verdict.reason = detected.reason;
@@ -201,6 +201,8 @@ FileVerdict examineFile(QByteArrayView bytes, const QString &fileName, const Con
         break;
     }
 
+    if (detected.reason == DetectionReason::NoMajority)
+        verdict.problems.append({{0, 0}, u"读作 UTF-8 与 GBK 都有效，没有依据判定：按 UTF-8；不对时请指定源编码"_s, false});
     QString text = std::move(detected.text);
     const bool page = isPageName(fileName);
     verdict.charsetReferences = charsetReferences(text);

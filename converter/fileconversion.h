@@ -35,6 +35,7 @@ struct FileOptions
     bool writeBom = false;
     // How a file valid both as UTF-8 and GBK is read, when its folder decides.
     std::optional<Encoding> ambiguousAs;
+    DetectionReason ambiguityDecidedBy = DetectionReason::FolderMajority;
 };
 
 enum class Action {

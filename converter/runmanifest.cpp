@@ -52,7 +52,7 @@ bool RunManifest::create(const QString &root, const QString &targetName, const Q
         return false;
     }
     m_manifest.setFileName(manifestPath());
-    if (!m_manifest.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!m_manifest.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         *error = u"无法写入 %1：%2"_s.arg(manifestPath(), m_manifest.errorString());
         return false;
     }
@@ -80,8 +80,9 @@ bool RunManifest::record(const Entry &entry, QByteArrayView original, QString *e
         *error = u"无法建立备份文件夹"_s;
         return false;
     }
+    // Unbuffered for the reason replaceFile() gives: a full disk must show.
     QSaveFile copy(backup);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(original.data(), original.size()) != original.size()
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(original.data(), original.size()) != original.size()
         || !copy.commit()) {
         *error = u"无法备份原文件：%1"_s.arg(copy.errorString());
         return false;

@@ -1,12 +1,13 @@
 #include "treescan.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QStringDecoder>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,11 +61,8 @@ struct Walker
         file.absolutePath = info.absoluteFilePath();
         const QByteArray native = QFile::encodeName(info.absoluteFilePath());
         struct stat st{};
-        if (info.fileName().contains(QChar::ReplacementCharacter) || ::lstat(native.constData(), &st) != 0) {
-            file.refusal = u"文件名不是有效的 UTF-8：未处理，也未改名"_s;
-            found.append(file);
+        if (::lstat(native.constData(), &st) != 0)
             return;
-        }
         if (S_ISLNK(st.st_mode)) {
             const QString target = info.canonicalFilePath();
             if (target.isEmpty())
@@ -86,12 +84,65 @@ struct Walker
             return;
         seen.insert({st.st_dev, st.st_ino});
         file.size = st.st_size;
+        // Replacing a file atomically gives it a new inode, which would
+        // split it from its other names.
+        const bool hardLinked = st.st_nlink > 1;
         file.mode = st.st_mode & 07777;
         if ((st.st_mode & 0222) == 0 || ::access(QFile::encodeName(file.absolutePath).constData(), W_OK) != 0)
             file.refusal = u"只读文件：未处理"_s;
+        else if (hardLinked)
+            file.refusal = u"文件有多个硬链接，替换会把它们拆开：未处理"_s;
         else if (st.st_size > limits.largestFile)
             file.refusal = u"文件大于 %1 MB：未处理"_s.arg(limits.largestFile >> 20);
         found.append(file);
+    }
+
+    void refuse(const QString &absolutePath, const QString &why, bool filtered = true)
+    {
+        const QString listed = QDir(root).relativeFilePath(absolutePath);
+        if (filtered && !filter.accepts(listed))
+            return;
+        FoundFile file;
+        file.relativePath = listed;
+        file.absolutePath = absolutePath;
+        file.refusal = why;
+        found.append(file);
+    }
+
+    // By hand rather than with QDirIterator, which passes over names that
+    // are not valid in the locale's encoding without a word.
+    void walkFolder(const QByteArray &folder)
+    {
+        DIR *dir = ::opendir(folder.constData());
+        if (!dir)
+            return;
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            const QByteArray path = folder + '/' + name;
+            QStringDecoder strict(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+            const QString decoded = strict.decode(name);
+            if (strict.hasError()) {
+                refuse(QFile::decodeName(folder) + u'/' + decoded,
+                       u"文件名不是有效的 UTF-8：未处理，也未改名"_s);
+                continue;
+            }
+            struct stat st{};
+            if (::lstat(path.constData(), &st) != 0)
+                continue;
+            const QFileInfo info(QFile::decodeName(path));
+            if (S_ISDIR(st.st_mode)) {
+                walkFolder(path);
+            } else if (S_ISLNK(st.st_mode) && info.isDir()) {
+                // Its files are reached under their real path when it stays inside.
+                if (!isInside(info.canonicalFilePath(), root))
+                    refuse(info.absoluteFilePath(), u"符号链接指向所选文件夹之外：跳过"_s, false);
+            } else {
+                take(info);
+            }
+        }
+        ::closedir(dir);
     }
 
     void walk(const QString &path)
@@ -101,25 +152,7 @@ struct Walker
             take(start);
             return;
         }
-        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo info = it.nextFileInfo();
-            if (info.isDir() && !info.isSymLink())
-                continue;
-            if (info.isSymLink() && info.isDir()) {
-                // Its files are reached under their real path when it stays inside.
-                if (!isInside(info.canonicalFilePath(), root) && filter.accepts(QDir(root).relativeFilePath(info.absoluteFilePath()) + u"/x.html"_s)) {
-                    FoundFile file;
-                    file.relativePath = QDir(root).relativeFilePath(info.absoluteFilePath());
-                    file.absolutePath = info.absoluteFilePath();
-                    file.refusal = u"符号链接指向所选文件夹之外：跳过"_s;
-                    found.append(file);
-                }
-                continue;
-            }
-            take(info);
-        }
+        walkFolder(QFile::encodeName(path));
     }
 };
 
