@@ -2,14 +2,14 @@
 
 #include "backgroundfill.h"
 #include "colourpicker.h"
-#include "maker.h"
-#include "textjoin.h"
+#include "converterpanel.h"
 
 #include <QColor>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
-#include <QString>
+#include <QRect>
 
 namespace tessavel::tools {
 
@@ -21,25 +21,17 @@ constexpr ControlDecl kControls[] = {
     {ControlKind::PictureBox, u"图片框2", u"分组框9", {}, {24, 48, 130, 20}},
     {ControlKind::Label, u"标签24", u"分组框9", {}, {24, 121, 130, 16}},
     {ControlKind::CaptionedGroupFrame, u"分组框11", u"分组框8", u"模板编码转换", {230, 14, 488, 184}},
-    {ControlKind::Label, u"标签26", u"分组框11", {}, {32, 43, 416, 112}},
 };
 
 constexpr auto kSwatch = controlHandle<ControlKind::PictureBox>(kControls, u"图片框2");
 constexpr auto kValueLabel = controlHandle<ControlKind::Label>(kControls, u"标签24");
-constexpr auto kNotice = controlHandle<ControlKind::Label>(kControls, u"标签26");
+constexpr auto kConverterFrame = controlHandle<ControlKind::CaptionedGroupFrame>(kControls, u"分组框11");
+
+// The converter panel fills the frame below its caption.
+constexpr QRect kConverterPanelPlace{16, 24, 456, 148};
 
 // What swatch and value label show until the picker's first tick.
 constexpr QColor kInitialGrey{192, 192, 192};
-
-constexpr QStringView kLineBreak = u"\r\n";
-
-// The notice label draws its text on one line, where the line break
-// shows as a space.
-QString asOneLine(const QString &text)
-{
-    QString line = text;
-    return line.replace(kLineBreak.toString(), QStringLiteral(" "));
-}
 
 void setUpSwatch(QLabel *swatch)
 {
@@ -57,24 +49,15 @@ void setUpValueLabel(QLabel *label)
     fillBackground(label, kInitialGrey);
 }
 
-void setUpNotice(QLabel *label)
-{
-    label->setText(asOneLine(converterNotice()));
-}
-
 } // namespace
 
-QString converterNotice()
-{
-    return joinText({u"本功能暂未发布 详细情况敬请关注：", kLineBreak, maker::kName, maker::kHost});
-}
-
-void buildToolsPage(const PageContext &context, ColourPicker &picker)
+void buildToolsPage(const PageContext &context, ColourPicker &picker, UrlOpener &urls)
 {
     const BuiltControls built = buildControls(context.page, kControls, context.targets);
     setUpSwatch(built[kSwatch]);
     setUpValueLabel(built[kValueLabel]);
-    setUpNotice(built[kNotice]);
+    auto *panel = new ConverterPanel(urls, built[kConverterFrame]);
+    panel->setGeometry(kConverterPanelPlace);
     picker.showIn(built[kValueLabel], built[kSwatch]);
 }
 
