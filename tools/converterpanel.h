@@ -28,7 +28,7 @@ public:
 
     void convert(const QStringList &paths);
     Encoding target() const;
-    converter::ConversionWindow *window() const { return m_window; }
+    converter::ConversionWindow *conversionWindow() const { return m_window; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -287,10 +287,11 @@ void ConversionWindow::startWork(std::function<void()> work, std::function<void(
         m_worker = nullptr;
         m_poll->stop();
         pollProgress();
-        setIdle(true);
         if (auto done = std::exchange(m_whenDone, {}))
             done();
+        setIdle(true);
     });
+    m_progress->setValue(0);
     setIdle(false);
     m_poll->start();
     m_worker->start();
