@@ -113,7 +113,7 @@ void MainWindow::buildPages()
     // only the first page.
     m_tabs->setPageFiller([this](int index, QWidget *page) {
         const FormTargets targets{m_editor, [this](Command command) { runCommand(command); }};
-        pageTable()[std::size_t(index)].build(PageContext{page, targets}, PageParts{*m_picker});
+        pageTable()[std::size_t(index)].build(PageContext{page, targets}, PageParts{*m_picker, m_desktop.urls});
     });
     for (const PageDecl &page : pageTable())
         m_tabs->addPage(page.caption.toString(), page.tooltip.toString());

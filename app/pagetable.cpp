@@ -28,7 +28,7 @@ void buildPage(const PageContext &context, const PageParts &)
 
 void buildToolsPage(const PageContext &context, const PageParts &parts)
 {
-    tools::buildToolsPage(context, parts.picker);
+    tools::buildToolsPage(context, parts.picker, parts.urls);
 }
 
 constexpr PageDecl kPages[] = {

@@ -8,6 +8,8 @@
 
 namespace tessavel {
 
+class UrlOpener;
+
 namespace tools {
 class ColourPicker;
 }
@@ -16,6 +18,7 @@ class ColourPicker;
 struct PageParts
 {
     tools::ColourPicker &picker;
+    UrlOpener &urls;
 };
 
 // One tab page: its caption, its tooltip in the tab tooltips' mark-up, and

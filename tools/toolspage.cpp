@@ -2,14 +2,15 @@
 
 #include "backgroundfill.h"
 #include "colourpicker.h"
-#include "maker.h"
-#include "textjoin.h"
+#include "converterpanel.h"
 
 #include <QColor>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 
 namespace tessavel::tools {
@@ -25,26 +26,18 @@ constexpr ControlDecl kControls[] = {
     // picks one point through the desktop instead.
     {ControlKind::PushButton, u"按钮7", u"分组框9", u"从屏幕点选颜色", {24, 82, 130, 28}},
     {ControlKind::CaptionedGroupFrame, u"分组框11", u"分组框8", u"模板编码转换", {230, 14, 488, 184}},
-    {ControlKind::Label, u"标签26", u"分组框11", {}, {32, 43, 416, 112}},
 };
 
 constexpr auto kSwatch = controlHandle<ControlKind::PictureBox>(kControls, u"图片框2");
 constexpr auto kValueLabel = controlHandle<ControlKind::Label>(kControls, u"标签24");
 constexpr auto kPickButton = controlHandle<ControlKind::PushButton>(kControls, u"按钮7");
-constexpr auto kNotice = controlHandle<ControlKind::Label>(kControls, u"标签26");
+constexpr auto kConverterFrame = controlHandle<ControlKind::CaptionedGroupFrame>(kControls, u"分组框11");
+
+// The converter panel fills the frame below its caption.
+constexpr QRect kConverterPanelPlace{16, 24, 456, 148};
 
 // What swatch and value label show until the picker's first tick.
 constexpr QColor kInitialGrey{192, 192, 192};
-
-constexpr QStringView kLineBreak = u"\r\n";
-
-// The notice label draws its text on one line, where the line break
-// shows as a space.
-QString asOneLine(const QString &text)
-{
-    QString line = text;
-    return line.replace(kLineBreak.toString(), QStringLiteral(" "));
-}
 
 void setUpSwatch(QLabel *swatch)
 {
@@ -62,24 +55,15 @@ void setUpValueLabel(QLabel *label)
     fillBackground(label, kInitialGrey);
 }
 
-void setUpNotice(QLabel *label)
-{
-    label->setText(asOneLine(converterNotice()));
-}
-
 } // namespace
 
-QString converterNotice()
-{
-    return joinText({u"本功能暂未发布 详细情况敬请关注：", kLineBreak, maker::kName, maker::kHost});
-}
-
-void buildToolsPage(const PageContext &context, ColourPicker &picker)
+void buildToolsPage(const PageContext &context, ColourPicker &picker, UrlOpener &urls)
 {
     const BuiltControls built = buildControls(context.page, kControls, context.targets);
     setUpSwatch(built[kSwatch]);
     setUpValueLabel(built[kValueLabel]);
-    setUpNotice(built[kNotice]);
+    auto *panel = new ConverterPanel(urls, built[kConverterFrame]);
+    panel->setGeometry(kConverterPanelPlace);
     picker.showIn(built[kValueLabel], built[kSwatch], built[kPickButton]);
 }
 

@@ -2,18 +2,17 @@
 
 #include "pagecontext.h"
 
-#include <QString>
+namespace tessavel {
+class UrlOpener;
+}
 
 namespace tessavel::tools {
 
 class ColourPicker;
 
 // "小工具": the colour picker's panel, which picker fills from now on, and
-// the converter notice.
-void buildToolsPage(const PageContext &context, ColourPicker &picker);
-
-// The converter notice as the form holds it: two lines joined by CR LF. The
-// label shows it on one line.
-QString converterNotice();
+// the template encoding converter's panel, whose window opens its backup
+// folder through urls.
+void buildToolsPage(const PageContext &context, ColourPicker &picker, UrlOpener &urls);
 
 } // namespace tessavel::tools

@@ -1,10 +1,15 @@
 #include "colourpicker.h"
+#include "converterpanel.h"
 #include "renderedcolour.h"
 #include "tabcontrol.h"
 #include "testsupport.h"
 #include "toolspage.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -38,7 +43,7 @@ private slots:
     void controlsStandInTheirFrames();
     void pickerStartsLightGreyAndEmpty();
     void timerRunsForTheWindowsLife();
-    void noticeKeepsItsLineBreakButShowsOneLine();
+    void converterPanelTakesTheNoticesPlace();
 };
 
 void ToolsPageTest::controlsStandInTheirFrames_data()
@@ -120,26 +125,42 @@ void ToolsPageTest::timerRunsForTheWindowsLife()
     QVERIFY(!picker);
 }
 
-void ToolsPageTest::noticeKeepsItsLineBreakButShowsOneLine()
+void ToolsPageTest::converterPanelTakesTheNoticesPlace()
 {
     WindowFixture fixture;
     fixture.openPage(u"小工具");
-    auto *notice = fixture.find<QLabel>(u"标签26"_s);
-    QVERIFY(notice);
-    QCOMPARE(notice->parentWidget()->objectName(), u"分组框11"_s);
+    QVERIFY(!fixture.find(u"标签26"_s));
+    auto *frame = fixture.find<QGroupBox>(u"分组框11"_s);
+    QVERIFY(frame);
+    QCOMPARE(frame->geometry(), QRect(230, 14, 488, 184));
+    QCOMPARE(frame->title(), u"模板编码转换"_s);
+    auto *panel = fixture.find<tools::ConverterPanel>(u"模板编码转换面板"_s);
+    QVERIFY(panel);
+    QCOMPARE(panel->parentWidget(), frame);
+    QVERIFY(frame->rect().contains(panel->geometry()));
+    QVERIFY(panel->acceptDrops());
 
-    const QString formText = tools::converterNotice();
-    QCOMPARE(formText, u"本功能暂未发布 详细情况敬请关注：\r\nOmbrechtwww.ombrecht.net"_s);
-    QCOMPARE(formText.count(u'\r'), 1);
-    QCOMPARE(formText.count(u'\n'), 1);
-
-    const QString shown = notice->text();
-    QVERIFY(!shown.contains(u'\r'));
-    QVERIFY(!shown.contains(u'\n'));
-    QCOMPARE(shown, u"本功能暂未发布 详细情况敬请关注： Ombrechtwww.ombrecht.net"_s);
-    QVERIFY(!notice->wordWrap());
-    QCOMPARE(notice->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
-    QCOMPARE(notice->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // A folder handed to it opens the plan in its own window.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"index.html"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<p>\xCB\xCE\xCC\xE5</p>");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.path())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &enter);
+    QVERIFY(enter.isAccepted());
+    panel->convert({dir.path()});
+    converter::ConversionWindow *window = panel->conversionWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), u"模板编码转换"_s);
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+    QSignalSpy shown(window, &converter::ConversionWindow::planShown);
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(window->plan().entries.size(), 1);
+    QCOMPARE(window->plan().entries.first().verdict.action, converter::Action::Convert);
 }
 
 QTEST_MAIN(ToolsPageTest)
