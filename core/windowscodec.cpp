@@ -213,7 +213,7 @@ bool probe(UINT codePage)
 
 } // namespace
 
-WindowsCodec::WindowsCodec(CodePages codePages)
+WindowsCodec::WindowsCodec(WindowsCodePages codePages)
     : m_codePages(codePages)
     , m_gbkAvailable(probe(codePages.gbk))
     , m_gb18030Available(probe(codePages.gb18030))
