@@ -4,7 +4,7 @@
 
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize package bench fuzz clean
+.PHONY: all deps build run test test-sanitize package bench fuzz clean windows windows-installer test-windows
 
 all: build
 
@@ -46,5 +46,20 @@ fuzz:
 	build-fuzz/fuzz/tessavel_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		-artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
 
+# The Windows build: cross-built with MinGW-w64 against a Qt that
+# scripts/build-windows-qt builds once from Debian's source package (into
+# ~/.cache/tessavel, reused afterwards), tested under Wine. test-windows
+# runs the tests without X server under Wine, then the program as built and
+# as the installer puts it in place, each on a private Xvfb.
+windows:
+	@scripts/install-deps windows
+	JOBS=$(JOBS) scripts/build-windows
+
+windows-installer: windows
+	cmake --build build-windows --target windows-installer
+
+test-windows: windows-installer
+	ctest --test-dir build-windows --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz
+	rm -rf build build-sanitize build-bench build-fuzz build-windows

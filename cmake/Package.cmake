@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME tessavel)
 set(CPACK_PACKAGE_VENDOR Ombrecht)
 set(CPACK_PACKAGE_CONTACT "Ombrecht <support@ombrecht.net>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.ombrecht.net/tessavel/)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PhpCMS V9 template code helper")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
 "Tessavel is a desktop tool for people who build site templates for the
 PhpCMS V9 content management system. Its buttons insert pc tags with their

@@ -10,8 +10,17 @@
 # weston (scripts/with-weston), XWAYLAND ones on its Xwayland. SESSION_BUS
 # gives a WESTON or XWAYLAND test a private session bus that starts no
 # service (tests/support/private-bus.conf), for a fake portal.
+#
+# In the Windows build the tests run under Wine (cmake/WindowsTest.cmake);
+# tests that look at a display server themselves are not built there.
 function(tessavel_add_test name)
     cmake_parse_arguments(ARG "XSERVER;OPENBOX;WESTON;XWAYLAND;SESSION_BUS" "" "SOURCES;LIBS" ${ARGN})
+    if(WIN32)
+        if(NOT (ARG_XSERVER OR ARG_OPENBOX OR ARG_WESTON OR ARG_XWAYLAND))
+            tessavel_add_wine_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+        endif()
+        return()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     if(ARG_OPENBOX)
@@ -55,6 +64,9 @@ endfunction()
 # Runs an XSERVER test's executable again at 200% scale, on a screen of
 # SCREEN when the window needs more room than the default one gives.
 function(tessavel_add_test_at_200 name target)
+    if(WIN32)
+        return()
+    endif()
     cmake_parse_arguments(ARG "" "SCREEN" "" ${ARGN})
     set(environment "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=2;LC_ALL=C.UTF-8")
     if(ARG_SCREEN)
@@ -64,3 +76,7 @@ function(tessavel_add_test_at_200 name target)
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-xvfb $<TARGET_FILE:${target}>)
     set_tests_properties(${name} PROPERTIES LABELS xserver ENVIRONMENT "${environment}")
 endfunction()
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsTest.cmake)
+endif()

@@ -42,7 +42,7 @@ bool hasSurrogates(QStringView text)
 
 Gb18030Encoder::Gb18030Encoder(const char *codecName)
     : m_codecName(codecName)
-    , m_available(QStringEncoder(codecName).isValid())
+    , m_available(codecName && QStringEncoder(codecName).isValid())
 {
 }
 

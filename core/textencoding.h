@@ -15,7 +15,8 @@ namespace tessavel {
 class Gb18030Encoder
 {
 public:
-    // codecName is for tests that stand in for a Qt without the codec.
+    // codecName is for tests that stand in for a Qt without the codec;
+    // nullptr is no codec at all.
     explicit Gb18030Encoder(const char *codecName = "GB18030");
 
     bool isAvailable() const { return m_available; }

@@ -16,3 +16,8 @@ for size in 16 24 32 48 64 128 256; do
         -fill '#ff9a1f' -font "$font" -pointsize $((size*3/4)) -gravity center \
         -annotate +0+0 '{}' -strip PNG32:tessavel-$size.png
 done
+
+# The Windows icon: every size in one .ico for the program file, the
+# Start-menu entry and the installer.
+convert tessavel-16.png tessavel-24.png tessavel-32.png tessavel-48.png \
+    tessavel-64.png tessavel-128.png tessavel-256.png ../windows/tessavel.ico

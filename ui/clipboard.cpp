@@ -8,6 +8,15 @@
 
 namespace tessavel {
 
+Gb18030Encoder clipboardEncoder()
+{
+#ifdef Q_OS_WIN
+    return Gb18030Encoder(nullptr);
+#else
+    return Gb18030Encoder();
+#endif
+}
+
 SystemClipboard::SystemClipboard(Gb18030Encoder encoder)
     : m_encoder(encoder)
 {

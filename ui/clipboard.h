@@ -19,6 +19,11 @@ public:
     virtual void putText(const QString &crlfText) = 0;
 };
 
+// The encoder of the 8-bit flavour on this system. Windows has none: it
+// makes the 8-bit text (CF_TEXT) from the Unicode text itself, in the
+// user's code page, which on a Chinese system is GBK.
+Gb18030Encoder clipboardEncoder();
+
 // Unicode text, which every program pastes, and the same text as GB18030
 // bytes for programs that paste 8-bit text. Without a GB18030 codec there
 // are no such bytes, and only the Unicode text is offered: an empty 8-bit
@@ -26,7 +31,7 @@ public:
 class SystemClipboard final : public ClipboardSink
 {
 public:
-    explicit SystemClipboard(Gb18030Encoder encoder = Gb18030Encoder());
+    explicit SystemClipboard(Gb18030Encoder encoder = clipboardEncoder());
 
     void putText(const QString &crlfText) override;
 

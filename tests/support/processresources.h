@@ -1,12 +1,45 @@
 #pragma once
 
-// What this process holds, read from /proc: for tests that repeat an action
-// many times and expect nothing to pile up.
+// What this process holds, read from /proc (on Windows: asked of the
+// system): for tests that repeat an action many times and expect nothing to
+// pile up.
 
 #include <QDir>
 #include <QFile>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <psapi.h>
+#endif
 
 namespace tessavel::testing {
+
+#ifdef Q_OS_WIN
+
+// The working set is Windows' resident set.
+inline qint64 residentKibibytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return qint64(counters.WorkingSetSize / 1024);
+}
+
+// Handles are what descriptors are on Linux: files, events, threads, keys.
+inline qsizetype openDescriptorCount()
+{
+    DWORD handles = 0;
+    if (!GetProcessHandleCount(GetCurrentProcess(), &handles))
+        return -1;
+    return qsizetype(handles);
+}
+
+#else
 
 // Resident set size in KiB (VmRSS), or -1 if /proc cannot tell.
 inline qint64 residentKibibytes()
@@ -34,5 +67,7 @@ inline qsizetype openDescriptorCount()
         .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
         .size();
 }
+
+#endif
 
 } // namespace tessavel::testing

@@ -1,5 +1,6 @@
 // What "复制" offers the clipboard: Unicode text, and the same text as
-// GB18030 bytes where the codec exists, never an empty 8-bit flavour.
+// GB18030 bytes where the codec exists, never an empty 8-bit flavour. On
+// Windows Unicode text alone: the system makes the 8-bit text from it.
 
 #include "clipboard.h"
 #include "mimetypes.h"
@@ -38,6 +39,16 @@ private slots:
 
 void ClipboardTest::bothFlavoursCarryTheSameText()
 {
+#ifdef Q_OS_WIN
+    QVERIFY(!clipboardEncoder().isAvailable());
+    SystemClipboard windowsClipboard;
+    windowsClipboard.putText(kText);
+    const QMimeData *windowsData = QApplication::clipboard()->mimeData();
+    QVERIFY(windowsData);
+    QVERIFY(!windowsData->hasFormat(QString(mime::kPlainTextGb18030)));
+    QCOMPARE(windowsData->text(), kText);
+    QSKIP("Windows offers Unicode text only");
+#endif
     SystemClipboard clipboard;
     clipboard.putText(kText);
     const QMimeData *data = QApplication::clipboard()->mimeData();

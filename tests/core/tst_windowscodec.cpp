@@ -1,0 +1,252 @@
+// The codec on Windows: GBK through code page 936 with nothing replaced in
+// silence either way, UTF-8 as strict as the code pages, and a code page the
+// system lacks reported as unavailable. Runs under Wine in CI, which has no
+// 54936, and on Windows itself.
+
+#include "windowscodec.h"
+
+#include <QTest>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+using namespace tessavel;
+
+namespace {
+
+// Wine answers to a function of its own in ntdll; Windows has none.
+bool runningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Bytes from a string literal that may hold NUL and high bytes.
+template<qsizetype N>
+QByteArray bytesOf(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+} // namespace
+
+class WindowsCodecTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gbkDecode_data();
+    void gbkDecode();
+    void gbkEncode_data();
+    void gbkEncode();
+    void gbkRoundTripOfEveryDoubleByte();
+    void utf8Decode_data();
+    void utf8Decode();
+    void utf8Encode();
+    void missingCodePage();
+    void gb18030OnThisSystem();
+};
+
+void WindowsCodecTest::gbkDecode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("errorOffset");
+
+    QTest::newRow("empty") << QByteArray() << QString() << qsizetype(-1);
+    QTest::newRow("ascii") << bytesOf("{pc:content}\r\n") << QStringLiteral("{pc:content}\r\n")
+                           << qsizetype(-1);
+    QTest::newRow("chinese") << bytesOf("\xd6\xd0\xce\xc4") << QStringLiteral("中文") << qsizetype(-1);
+    QTest::newRow("nul kept") << bytesOf("a\0b") << QString(u"a\0b", 3) << qsizetype(-1);
+    // 936 gives the single byte 0x80 the euro sign.
+    QTest::newRow("euro") << bytesOf("\x80") << QStringLiteral("€") << qsizetype(-1);
+    QTest::newRow("lead byte cut off at the end")
+        << bytesOf("ab\xd6\xd0\xce") << QString() << qsizetype(4);
+    QTest::newRow("lead byte before a space") << bytesOf("\xd6\xd0\x81 x") << QString() << qsizetype(2);
+    QTest::newRow("0xff is no lead byte") << bytesOf("\xd6\xd0\xff\x41") << QString() << qsizetype(2);
+    QTest::newRow("first bad byte wins")
+        << bytesOf("x\xff\xd6\xd0\xff") << QString() << qsizetype(1);
+}
+
+void WindowsCodecTest::gbkDecode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(qsizetype, errorOffset);
+
+    const DecodeResult result = systemCodec().decode(Encoding::Gbk, bytes);
+    QCOMPARE(result.ok, errorOffset < 0);
+    QCOMPARE(result.errorOffset, errorOffset);
+    if (result.ok)
+        QCOMPARE(result.text, text);
+    else
+        QVERIFY(result.text.isEmpty());
+}
+
+void WindowsCodecTest::gbkEncode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("unmappableIndex");
+
+    QTest::newRow("empty") << QString() << QByteArray() << qsizetype(-1);
+    QTest::newRow("chinese") << QStringLiteral("中文\r\n") << bytesOf("\xd6\xd0\xce\xc4\r\n")
+                             << qsizetype(-1);
+    QTest::newRow("euro") << QStringLiteral("€") << bytesOf("\x80") << qsizetype(-1);
+    // Best fit would write 'a'; the text would change without a word.
+    QTest::newRow("a umlaut, best fit off") << QStringLiteral("中ä") << QByteArray() << qsizetype(1);
+    QTest::newRow("hangul") << QStringLiteral("ab한") << QByteArray() << qsizetype(2);
+    QTest::newRow("emoji is one character")
+        << QStringLiteral("中文😀x") << QByteArray() << qsizetype(2);
+    QTest::newRow("question mark itself is fine")
+        << QStringLiteral("?") << bytesOf("?") << qsizetype(-1);
+    QTest::newRow("lone high surrogate") << QString(u"ab\xd800", 3) << QByteArray() << qsizetype(2);
+    QTest::newRow("lone low surrogate") << QString(u"\xdc00z", 2) << QByteArray() << qsizetype(0);
+}
+
+void WindowsCodecTest::gbkEncode()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, unmappableIndex);
+
+    const EncodeResult result = systemCodec().encode(Encoding::Gbk, text);
+    QCOMPARE(result.ok, unmappableIndex < 0);
+    QCOMPARE(result.unmappableIndex, unmappableIndex);
+    QCOMPARE(result.bytes, bytes);
+}
+
+// Every double byte the system reads as one character must come back as the
+// same two bytes, alone and inside one long text.
+void WindowsCodecTest::gbkRoundTripOfEveryDoubleByte()
+{
+    const Codec &codec = systemCodec();
+    QByteArray all;
+    QString allText;
+    for (int lead = 0x81; lead <= 0xfe; ++lead) {
+        for (int trail = 0x40; trail <= 0xfe; ++trail) {
+            if (trail == 0x7f)
+                continue;
+            const QByteArray pair{char(lead), char(trail)};
+            const DecodeResult decoded = codec.decode(Encoding::Gbk, pair);
+            if (!decoded.ok) {
+                QCOMPARE(decoded.errorOffset, qsizetype(0));
+                continue;
+            }
+            QCOMPARE(decoded.text.size(), qsizetype(1));
+            const EncodeResult encoded = codec.encode(Encoding::Gbk, decoded.text);
+            QVERIFY2(encoded.ok && encoded.bytes == pair,
+                     qPrintable(QStringLiteral("%1 %2").arg(lead, 0, 16).arg(trail, 0, 16)));
+            all += pair;
+            allText += decoded.text;
+        }
+    }
+    // GBK has 21,886 characters and user areas besides.
+    QVERIFY2(allText.size() > 21000, qPrintable(QString::number(allText.size())));
+
+    const DecodeResult decoded = codec.decode(Encoding::Gbk, all);
+    QVERIFY(decoded.ok);
+    QCOMPARE(decoded.text, allText);
+    const EncodeResult encoded = codec.encode(Encoding::Gbk, allText);
+    QVERIFY(encoded.ok);
+    QCOMPARE(encoded.bytes, all);
+}
+
+void WindowsCodecTest::utf8Decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("errorOffset");
+
+    QTest::newRow("chinese") << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QStringLiteral("中文")
+                             << qsizetype(-1);
+    QTest::newRow("four bytes") << QByteArray("a\xf0\x9f\x98\x80") << QStringLiteral("a😀")
+                                << qsizetype(-1);
+    // Kept, so that the bytes written back are the bytes read.
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfx") << QStringLiteral("\ufeffx")
+                                     << qsizetype(-1);
+    QTest::newRow("gbk bytes") << QByteArray("ab\xd6\xd0\xce\xc4") << QString() << qsizetype(2);
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << QString() << qsizetype(1);
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << QString() << qsizetype(0);
+    QTest::newRow("encoded surrogate") << QByteArray("xy\xed\xa0\x80") << QString() << qsizetype(2);
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString() << qsizetype(0);
+    QTest::newRow("cut off at the end") << QByteArray("ok\xe4\xb8") << QString() << qsizetype(2);
+    QTest::newRow("stray continuation") << QByteArray("\xe4\xb8\xad\x80") << QString() << qsizetype(3);
+}
+
+void WindowsCodecTest::utf8Decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(qsizetype, errorOffset);
+
+    const DecodeResult result = systemCodec().decode(Encoding::Utf8, bytes);
+    QCOMPARE(result.ok, errorOffset < 0);
+    QCOMPARE(result.errorOffset, errorOffset);
+    QCOMPARE(result.text, text);
+    if (result.ok)
+        QCOMPARE(systemCodec().encode(Encoding::Utf8, result.text).bytes, bytes);
+}
+
+void WindowsCodecTest::utf8Encode()
+{
+    const EncodeResult good = systemCodec().encode(Encoding::Utf8, QStringLiteral("中文😀"));
+    QVERIFY(good.ok);
+    QCOMPARE(good.bytes, QByteArray("\xe4\xb8\xad\xe6\x96\x87\xf0\x9f\x98\x80"));
+
+    const EncodeResult lone = systemCodec().encode(Encoding::Utf8, QString(u"ab\xdc00", 3));
+    QVERIFY(!lone.ok);
+    QCOMPARE(lone.unmappableIndex, qsizetype(2));
+    QVERIFY(lone.bytes.isEmpty());
+}
+
+// A code page no system has stands for GB18030: the encoding is unavailable
+// and both directions fail cleanly, with no offset to point at, while GBK
+// and UTF-8 carry on.
+void WindowsCodecTest::missingCodePage()
+{
+    const WindowsCodec codec({936, 59999});
+    QVERIFY(!codec.isAvailable(Encoding::Gb18030));
+    QVERIFY(codec.isAvailable(Encoding::Gbk));
+    QVERIFY(codec.isAvailable(Encoding::Utf8));
+
+    const DecodeResult decoded = codec.decode(Encoding::Gb18030, QByteArray("abc"));
+    QVERIFY(!decoded.ok);
+    QVERIFY(decoded.text.isEmpty());
+    QCOMPARE(decoded.errorOffset, qsizetype(-1));
+
+    const EncodeResult encoded = codec.encode(Encoding::Gb18030, QStringLiteral("abc"));
+    QVERIFY(!encoded.ok);
+    QVERIFY(encoded.bytes.isEmpty());
+    QCOMPARE(encoded.unmappableIndex, qsizetype(-1));
+
+    QCOMPARE(codec.decode(Encoding::Gbk, QByteArray("\xd6\xd0")).text, QStringLiteral("中"));
+}
+
+// Wine has no code page 54936: the program's own codec must say so rather
+// than fall back to 936, which would drop every character GBK lacks. On
+// Windows the four-byte form comes through.
+void WindowsCodecTest::gb18030OnThisSystem()
+{
+    const Codec &codec = systemCodec();
+    if (runningUnderWine()) {
+        QVERIFY(!codec.isAvailable(Encoding::Gb18030));
+        QVERIFY(!codec.decode(Encoding::Gb18030, QByteArray("\xd6\xd0")).ok);
+        QVERIFY(!codec.encode(Encoding::Gb18030, QStringLiteral("中")).ok);
+        return;
+    }
+    QVERIFY(codec.isAvailable(Encoding::Gb18030));
+    const QByteArray fourBytes("\xd6\xd0\x95\x32\x82\x36");  // 中 U+20000
+    const DecodeResult decoded = codec.decode(Encoding::Gb18030, fourBytes);
+    QVERIFY(decoded.ok);
+    QCOMPARE(decoded.text, QStringLiteral("中\U00020000"));
+    const EncodeResult encoded = codec.encode(Encoding::Gb18030, decoded.text);
+    QVERIFY(encoded.ok);
+    QCOMPARE(encoded.bytes, fourBytes);
+    QCOMPARE(codec.decode(Encoding::Gb18030, QByteArray("\xd6\xd0\x95\x32")).errorOffset, qsizetype(2));
+}
+
+QTEST_GUILESS_MAIN(WindowsCodecTest)
+#include "tst_windowscodec.moc"
