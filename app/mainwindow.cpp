@@ -57,9 +57,11 @@ MainWindow::MainWindow(const Desktop &desktop, CursorPoint &cursorPoint, QWidget
     setWindowTitle(joinText({layout::kCaptionStart, buildinfo::kShortVersion, layout::kCaptionMiddle, maker::kHost,
                              layout::kCaptionEnd}));
     setWindowIcon(programIcon());
-    // Resizable, minimise and close, no maximise. Without CustomizeWindowHint
-    // Qt fills in the buttons it thinks a window should have, and window
-    // managers and Qt's own Wayland decorations show a maximise button.
+    // Resizable, minimise and close, no maximise. CustomizeWindowHint makes
+    // these exactly the buttons asked for, never Qt's defaults. Window
+    // managers that honour the Motif hints show just these; openbox still
+    // offers maximise on every resizable window, and the Wayland title bar
+    // that Qt 6.4 draws itself shows all three buttons whatever is asked.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

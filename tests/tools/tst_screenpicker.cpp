@@ -77,6 +77,7 @@ private slots:
     void pickerShowsTheColourUnderTheCursor();
     void samplingGoesOnWhileAnotherPageIsShown();
     void cursorOverTheSwatchKeepsItsColour();
+    void noPickButtonWhereTheScreenIsRead();
 };
 
 void ScreenPickerTest::initTestCase()
@@ -90,6 +91,8 @@ void ScreenPickerTest::readerFindsCursorAndPixel()
     ColourTile tile(QColor(10, 0, 5));
     QVERIFY(QTest::qWaitForWindowExposed(&tile.widget));
     tools::SystemScreenReader reader;
+    // A plain X server, not Xwayland: the live readout is the real one.
+    QVERIFY(reader.screenReadable());
 
     const QPoint onTile = tileGeometry().center();
     QCursor::setPos(onTile);
@@ -165,6 +168,17 @@ void ScreenPickerTest::cursorOverTheSwatchKeepsItsColour()
     QTRY_COMPARE(shown.storedCursor(), onSwatch);
     QCOMPARE(shown.valueLabel()->text(), u"当前颜色值：#FF8000"_s);
     QCOMPARE(shown.swatchColour(), QColor(255, 128, 0));
+}
+
+void ScreenPickerTest::noPickButtonWhereTheScreenIsRead()
+{
+    ShownWindow shown;
+    shown.selectPage(u"小工具");
+    QVERIFY(QTest::qWaitForWindowExposed(shown.window.get()));
+    QWidget *pick = shown.find(u"按钮7"_s);
+    QVERIFY(pick);
+    QVERIFY(!pick->isVisible());
+    QTRY_VERIFY(shown.valueLabel()->text().startsWith(u"当前颜色值：#"_s));
 }
 
 QTEST_MAIN(ScreenPickerTest)
