@@ -166,6 +166,13 @@ private slots:
         QTest::newRow("get without sql") << u"{pc:get return=\"r\"}{/pc}"_s << QStringList{u"W1:1"_s};
         QTest::newRow("block without pos") << u"{pc:block}{/pc}"_s << QStringList{u"W1:1"_s};
 
+        // Free code may hold braces: the tag ends at the first "}".
+        QTest::newRow("php block over two tags") << u"{php if ($a) {}x{php }}"_s << QStringList{};
+        QTest::newRow("short echo tag") << u"<?= $a ?>{$b}"_s << QStringList{};
+        QTest::newRow("script brace taken as if") << u"<script>$(function(){if (x) y();});</script>"_s
+                                                  << QStringList{u"E1:21"_s, u"E1:29"_s};
+        QTest::newRow("brace in a condition") << u"{if $a{0}}{/if}"_s << QStringList{u"E1:7"_s};
+
         // Notes.
         QTest::newRow("full-width brace") << u"调用｛pc ... moreinfo=1}"_s << QStringList{u"N1:3"_s};
 
