@@ -43,7 +43,7 @@ ProblemsWindow::ProblemsWindow(QWidget *parent)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels({u"类别"_s, u"位置"_s, u"说明"_s, u"原文"_s});
+    m_list->setHeaderLabels({u"类别"_s, u"行:列"_s, u"说明"_s, u"原文"_s});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->setAccessibleName(u"检查结果"_s);
     connect(m_list, &QTreeWidget::itemClicked, this, &ProblemsWindow::choose);
