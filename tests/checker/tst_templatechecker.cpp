@@ -166,6 +166,7 @@ private slots:
         QTest::newRow("pre-decrement") << u"{--$a}"_s << QStringList{u"W1:1"_s};
         QTest::newRow("get without sql") << u"{pc:get return=\"r\"}{/pc}"_s << QStringList{u"W1:1"_s};
         QTest::newRow("block without pos") << u"{pc:block}{/pc}"_s << QStringList{u"W1:1"_s};
+        QTest::newRow("json takes what it is given") << u"{pc:json url=\"x\"}{/pc}{pc:xml}{/pc}"_s << QStringList{};
 
         // Free code may hold braces: the tag ends at the first "}".
         QTest::newRow("php block over two tags") << u"{php if ($a) {}x{php }}"_s << QStringList{};
