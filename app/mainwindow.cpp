@@ -31,9 +31,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace tessavel {
 
@@ -211,6 +214,7 @@ void MainWindow::checkTemplate()
         m_problems = new checker::ProblemsWindow(this);
         connect(m_problems, &checker::ProblemsWindow::problemChosen, this, &MainWindow::showProblem);
         connect(m_editor, &QPlainTextEdit::textChanged, m_problems, &checker::ProblemsWindow::markOutdated);
+        placeBeside(m_problems);
     }
     const QString text = m_editor->toPlainText();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -220,6 +224,24 @@ void MainWindow::checkTemplate()
     m_problems->showProblems(text, problems);
     m_problems->show();
     m_problems->raise();
+}
+
+void MainWindow::placeBeside(QWidget *window) const
+{
+    // Beside the main window where the screen has room, so that the editor
+    // stays in sight while the list is used; else over its upper right,
+    // on the pages rather than on the editor.
+    const QScreen *screen = this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect frame = frameGeometry();
+    QPoint at(frame.right() + 8, frame.top());
+    if (available.isValid() && at.x() + window->width() > available.right())
+        at = QPoint(frame.right() - window->width(), frame.top());
+    if (available.isValid()) {
+        at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() - window->width())));
+        at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() - window->height())));
+    }
+    window->move(at);
 }
 
 void MainWindow::showProblem(const checker::Problem &problem)

@@ -55,6 +55,8 @@ public:
     void checkTemplate();
     // The list of the last check, or nullptr before the first.
     checker::ProblemsWindow *problemsWindow() const { return m_problems; }
+    // The marks of the last check in the editor, or nullptr before it.
+    checker::ProblemMarks *problemMarks() const { return m_problemMarks; }
     // Where "检查模板" gets PHP's verdict; php on the PATH unless replaced.
     void setPhpLint(std::unique_ptr<checker::PhpLint> lint);
 
@@ -64,6 +66,7 @@ private:
     void buildStatusBar();
     void openLink(const menubar::WebLink &link);
     void showProblem(const checker::Problem &problem);
+    void placeBeside(QWidget *window) const;
 
     Desktop m_desktop;
     OutputEditor *m_editor = nullptr;

@@ -18,7 +18,7 @@ constexpr PcModule kModules[] = {
     {u"content", kContent, {}}, {u"announce", kAnnounce, {}}, {u"comment", kComment, {}},
     {u"link", kLink, {}},       {u"special", kSpecial, {}},   {u"vote", kVote, {}},
     {u"member", kMember, {}},   {u"wap", kWap, {}},           {u"message", kMessage, {}},
-    {u"get", {}, u"sql"},       {u"json", {}, u"url"},        {u"xml", {}, u"url"},
+    {u"get", {}, u"sql"},       {u"json", {}, {}},            {u"xml", {}, {}},
     {u"block", {}, u"pos"},
 };
 

@@ -12,7 +12,7 @@ struct PcModule
 {
     QStringView name;
     std::span<const QStringView> actions; // empty for a tool
-    QStringView requiredAttribute;        // a tool's attribute, such as sql
+    QStringView requiredAttribute;        // a tool's own attribute, such as sql; may be empty
 };
 
 // The module of that name, or nullptr.

@@ -125,11 +125,21 @@ private:
             name();
             return;
         }
-        if (c == u'(' || c == u'[' || c == u'{') {
+        if (c == u'{' || c == u'}') {
+            // Statements may open a block in one tag and close it in a
+            // later one; in an expression a brace is out of place.
+            if (strict()) {
+                fail(m_i, 1, u"表达式里不能有"_s + quoted(QStringView(&c, 1)));
+                return;
+            }
+            ++m_i;
+            return;
+        }
+        if (c == u'(' || c == u'[') {
             opening(c);
             return;
         }
-        if (c == u')' || c == u']' || c == u'}') {
+        if (c == u')' || c == u']') {
             closing(c);
             return;
         }
@@ -252,10 +262,6 @@ private:
             m_expectOperand = true;
             return;
         }
-        if (c == u'{' && strict()) {
-            fail(m_i, 1, u"表达式里不能有“{”"_s);
-            return;
-        }
         // After an operand: a call or an index, which may be empty. As an
         // operand: a group, which may not, or an array, which may.
         m_open.append({c, m_i});
@@ -270,7 +276,7 @@ private:
 
     void closing(QChar c)
     {
-        const QChar want = c == u')' ? u'(' : c == u']' ? u'[' : u'{';
+        const QChar want = c == u')' ? u'(' : u'[';
         if (m_open.isEmpty()) {
             fail(m_i, 1, u"多了一个"_s + quoted(QStringView(&c, 1)) + u"，前面没有与它配对的括号"_s);
             return;

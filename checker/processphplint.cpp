@@ -16,7 +16,10 @@ ProcessPhpLint::ProcessPhpLint(QString program, int timeoutMs)
 PhpLintResult ProcessPhpLint::lint(const QString &php) const
 {
     using Outcome = PhpLintResult::Outcome;
-    const QString program = m_program.contains(u'/') ? m_program : QStandardPaths::findExecutable(m_program);
+    // A path is used as it is; a bare name is looked up on PATH, so that a
+    // missing php is known before anything is started.
+    const bool isPath = m_program.contains(u'/') || m_program.contains(u'\\');
+    const QString program = isPath ? m_program : QStandardPaths::findExecutable(m_program);
     if (program.isEmpty())
         return {Outcome::Unavailable, 0, {}};
 

@@ -1,8 +1,7 @@
 #include "templatechecker.h"
 
 #include "lineindex.h"
-#include "pcmodules.h"
-#include "pctag.h"
+#include "pctagcheck.h"
 #include "phpchars.h"
 #include "phpcodecheck.h"
 #include "phplint.h"
@@ -60,19 +59,6 @@ QString openerName(TagKind kind)
 QString closerName(TagKind opener)
 {
     return blockNames(opener).closer.toString();
-}
-
-// Attributes whose value the tag uses as a count of entries or seconds.
-bool wantsNumber(QStringView name)
-{
-    return name == u"num" || name == u"cache" || name == u"pagesize" || name == u"start";
-}
-
-bool isNumberOrVariable(QStringView value)
-{
-    if (value.startsWith(u'$'))
-        return true;
-    return !value.isEmpty() && std::all_of(value.begin(), value.end(), isDigit);
 }
 
 class TemplateCheck
@@ -307,67 +293,7 @@ private:
 
     void pcTag(const TemplateTag &tag)
     {
-        const PcTagParts parts = parsePcTag(body(tag), tag.bodyOffset);
-        if (parts.module.isEmpty()) {
-            error(tag.offset, tag.length, u"“{pc:”后面缺少模块名，如 {pc:content action=\"lists\"}"_s);
-            return;
-        }
-        const PcModule *module = findPcModule(parts.module);
-        if (!module) {
-            error(parts.moduleOffset, parts.module.size(),
-                  u"没有"_s + quoted(parts.module) + u"这个模块，这段标签什么也取不到"_s);
-        } else if (!module->actions.empty()) {
-            action(*module, parts, tag);
-        } else {
-            const PcAttribute *needed = parts.attribute(module->requiredAttribute);
-            if (!needed || needed->value.isEmpty()) {
-                warning(tag.offset, tag.length,
-                        u"{pc:"_s + module->name.toString() + u"} 缺少 "_s + module->requiredAttribute.toString()
-                            + u" 属性，这段标签什么也取不到"_s);
-            }
-        }
-        for (qsizetype i = 0; i < parts.attributes.size(); ++i)
-            attribute(parts.attributes, i);
-    }
-
-    void action(const PcModule &module, const PcTagParts &parts, const TemplateTag &tag)
-    {
-        const PcAttribute *action = parts.attribute(u"action");
-        if (!action || action->value.isEmpty()) {
-            error(tag.offset, tag.length,
-                  u"{pc:"_s + module.name.toString() + u"} 缺少 action 属性，这段标签什么也取不到"_s);
-            return;
-        }
-        for (const QStringView known : module.actions) {
-            if (known == action->value)
-                return;
-        }
-        QStringList known;
-        for (const QStringView name : module.actions)
-            known.append(name.toString());
-        error(action->valueOffset, action->value.size(),
-              quoted(module.name) + u"模块没有"_s + quoted(action->value) + u"这个操作，这段标签什么也取不到；它有："_s
-                  + known.join(u"、"_s));
-    }
-
-    void attribute(const QList<PcAttribute> &attributes, qsizetype index)
-    {
-        const PcAttribute &attribute = attributes[index];
-        const QString name = attribute.name.toString();
-        if (attribute.value.isEmpty()) {
-            const QString fallback = name == u"num" ? u"，不填时按 20 条取"_s : QString();
-            warning(attribute.offset, attribute.length,
-                    u"属性 "_s + name + u" 的值是空的，请填写；空值会让这个属性被忽略"_s + fallback);
-        } else if (wantsNumber(name) && !isNumberOrVariable(attribute.value)) {
-            warning(attribute.valueOffset, attribute.value.size(),
-                    u"属性 "_s + name + u" 应是数字，"_s + quoted(attribute.value) + u"不是"_s);
-        }
-        if (attribute.runTogether && index > 0) {
-            const PcAttribute &before = attributes[index - 1];
-            warning(before.offset, attribute.offset + attribute.length - before.offset,
-                    u"属性 "_s + before.name.toString() + u" 和 "_s + name
-                        + u" 连在一起，中间缺少空格；前一个属性可能会丢失"_s);
-        }
+        m_findings.append(checkPcTag(body(tag), tag.bodyOffset, tag.offset, tag.length));
     }
 
     void malformed(const TemplateTag &tag)

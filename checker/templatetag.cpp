@@ -2,6 +2,8 @@
 
 #include "phpchars.h"
 
+#include <optional>
+
 namespace tessavel::checker {
 
 namespace {
@@ -82,6 +84,37 @@ bool looksLikeTag(QStringView inner)
     return false;
 }
 
+// The length of "<?php" or "<?=" at the start of text, or 0. The short
+// "<?" alone is off in PHP's default settings and stays text.
+qsizetype rawPhpOpening(QStringView text)
+{
+    if (text.startsWith(u"<?php"))
+        return 5;
+    if (text.startsWith(u"<?="))
+        return 3;
+    return 0;
+}
+
+// Tags whose body the compiler takes as it stands, braces and all.
+bool takesFreeCode(QStringView inner)
+{
+    static constexpr QStringView kWords[] = {u"template", u"include", u"php", u"if", u"elseif", u"for"};
+    for (const QStringView word : kWords) {
+        if (startsWithWord(inner, word))
+            return true;
+    }
+    return inner.startsWith(u"++") || inner.startsWith(u"--");
+}
+
+// A tag word and blanks, nothing else: "php ".
+bool isWordOnly(QStringView inner)
+{
+    qsizetype i = 0;
+    while (i < inner.size() && isNameChar(inner[i]))
+        ++i;
+    return i > 0 && skipBlanks(inner, i) == inner.size();
+}
+
 struct Shape
 {
     TagKind kind;
@@ -156,11 +189,12 @@ QList<TemplateTag> scanTemplate(QStringView text)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text[i];
-        if (c == u'<' && text.mid(i, 5) == u"<?php") {
+        const qsizetype phpOpen = c == u'<' ? rawPhpOpening(text.sliced(i)) : 0;
+        if (phpOpen > 0) {
             // PHP written straight into the page: its braces are PHP's.
-            const qsizetype close = text.indexOf(u"?>", i + 5);
+            const qsizetype close = text.indexOf(u"?>", i + phpOpen);
             const qsizetype end = close < 0 ? n : close + 2;
-            tags.append({TagKind::RawPhp, i, end - i, i + 5, (close < 0 ? n : close) - (i + 5)});
+            tags.append({TagKind::RawPhp, i, end - i, i + phpOpen, (close < 0 ? n : close) - (i + phpOpen)});
             i = end;
             continue;
         }
@@ -168,13 +202,25 @@ QList<TemplateTag> scanTemplate(QStringView text)
             ++i;
             continue;
         }
-        // The tag ends at the first closing brace on the line; another
-        // opening brace before it starts the tag afresh.
+        // The tag ends at the first closing brace on the line. An opening
+        // brace before it starts the tag afresh, except in the tags whose
+        // body is free code ({php if($a){}, {if ...}): the compiler takes
+        // anything up to the first closing brace there.
         qsizetype j = i + 1;
-        while (j < n && text[j] != u'}' && text[j] != u'{' && text[j] != u'\n')
+        while (j < n && text[j] != u'}' && text[j] != u'\n')
             ++j;
         if (j >= n || text[j] != u'}') {
             i = j;
+            continue;
+        }
+        // "{php }}": the compiler wants at least one character of code, so
+        // the first "}" is the code and the second ends the tag.
+        if (j + 1 < n && text[j + 1] == u'}' && takesFreeCode(text.sliced(i + 1, j - i - 1))
+            && isWordOnly(text.sliced(i + 1, j - i - 1)))
+            ++j;
+        const qsizetype innerBrace = text.indexOf(u'{', i + 1);
+        if (innerBrace >= 0 && innerBrace < j && !takesFreeCode(text.sliced(i + 1, j - i - 1))) {
+            i = innerBrace;
             continue;
         }
         const QStringView inner = text.sliced(i + 1, j - i - 1);

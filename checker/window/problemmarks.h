@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace tessavel::checker {
 
@@ -12,6 +13,11 @@ namespace tessavel::checker {
 // errors, orange for warnings, blue for notes. The marks go with the next
 // change of the text, since their positions would no longer hold; the text
 // itself is never touched. Lives as long as the editor.
+//
+// The waves are painted on a transparent layer over the editor's viewport
+// rather than as an underline format: the editor's Song face draws no
+// underline in an extra selection, and a format would be text of the
+// document, not a mark on it.
 class ProblemMarks final : public QObject
 {
     Q_OBJECT
@@ -20,13 +26,19 @@ public:
     explicit ProblemMarks(QPlainTextEdit *editor);
 
     void show(const Problems &problems);
-    bool isShowing() const { return m_showing; }
+    // What is marked now: problems with text to mark, none after a change.
+    const Problems &marked() const { return m_marked; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void clear();
+    void paintMarks(QWidget *layer) const;
 
     QPlainTextEdit *m_editor;
-    bool m_showing = false;
+    QWidget *m_layer;
+    Problems m_marked;
 };
 
 } // namespace tessavel::checker

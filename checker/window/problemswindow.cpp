@@ -32,7 +32,7 @@ ProblemsWindow::ProblemsWindow(QWidget *parent)
 {
     setObjectName(u"problemsWindow"_s);
     setWindowTitle(u"检查模板"_s);
-    resize(640, 300);
+    resize(600, 260);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(u"problemSummary"_s);
@@ -43,7 +43,7 @@ ProblemsWindow::ProblemsWindow(QWidget *parent)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels({u"类别"_s, u"位置"_s, u"说明"_s, u"原文"_s});
+    m_list->setHeaderLabels({u"类别"_s, u"行:列"_s, u"说明"_s, u"原文"_s});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->setAccessibleName(u"检查结果"_s);
     connect(m_list, &QTreeWidget::itemClicked, this, &ProblemsWindow::choose);
@@ -51,7 +51,9 @@ ProblemsWindow::ProblemsWindow(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    layout->addWidget(m_list);
+    layout->addWidget(m_list, 1);
+    // Keeps the summary at the top when there is no list below it.
+    layout->addStretch();
     addEscapeCloses(this);
 }
 
@@ -76,8 +78,15 @@ void ProblemsWindow::showProblems(const QString &text, const Problems &problems)
     if (problems.isEmpty()) {
         m_summary->setText(u"没有发现问题。"_s);
     } else {
-        m_summary->setText(u"发现 %1 个错误、%2 个警告、%3 个提示。选中一行，编辑框会选中相应的文字。"_s.arg(errors).arg(
-            warnings).arg(problems.size() - errors - warnings));
+        const qsizetype notes = problems.size() - errors - warnings;
+        QStringList counts;
+        if (errors > 0)
+            counts.append(u"%1 个错误"_s.arg(errors));
+        if (warnings > 0)
+            counts.append(u"%1 个警告"_s.arg(warnings));
+        if (notes > 0)
+            counts.append(u"%1 个提示"_s.arg(notes));
+        m_summary->setText(u"发现 "_s + counts.join(u"、"_s) + u"。选中一行，编辑框会选中相应的文字。"_s);
     }
     m_list->setVisible(!problems.isEmpty());
     if (!problems.isEmpty())

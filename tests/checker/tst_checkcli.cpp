@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,9 +16,11 @@ struct Run
     QString err;
 };
 
-Run runCheck(const QStringList &arguments, const QString &workingDir = {})
+Run runCheck(const QStringList &arguments, const QString &workingDir = {},
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start(QStringLiteral(TESSAVEL_CHECK_PATH), arguments);
@@ -104,6 +107,18 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(!run.err.isEmpty());
         QVERIFY(run.out.isEmpty());
+    }
+
+    // Without php on the PATH the check still runs, and says what it left
+    // out; a note is no error.
+    void withoutPhp()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"PATH"_s, m_dir.filePath(u"empty-bin"_s));
+        const Run run = runCheck({u"site/templates/clean.html"_s}, m_dir.path(), environment);
+        QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts),
+                 QStringList{u"site/templates/clean.html:1:1: note: 没有找到 php，跳过了用 PHP 解析器的深入检查"_s});
+        QCOMPARE(run.exitCode, 0);
     }
 
     // The check reads and never writes.

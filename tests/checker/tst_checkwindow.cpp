@@ -4,10 +4,12 @@
 
 #include "desktoptesting.h"
 #include "phplint.h"
+#include "problemmarks.h"
 #include "problemswindow.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -111,29 +113,41 @@ private slots:
         OutputEditor *editor = m_fixture->editor();
         editor->setPlainText(kBroken);
         m_fixture->window->runCommand(Command::CheckTemplate);
-        const QList<QTextEdit::ExtraSelection> marks = editor->extraSelections();
-        QCOMPARE(marks.size(), 2);
-        for (const QTextEdit::ExtraSelection &mark : marks)
-            QCOMPARE(mark.format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
-        QCOMPARE(marks[1].cursor.selectedText(), u"%"_s);
+        checker::ProblemMarks *marks = m_fixture->window->problemMarks();
+        QVERIFY(marks);
+        QCOMPARE(marks->marked().size(), 2);
+        QCOMPARE(kBroken.mid(marks->marked()[1].offset, marks->marked()[1].length), u"%"_s);
+        // The waves are on screen: red pixels under the "%" of line 3.
+        QTextCursor percent(editor->document());
+        percent.setPosition(int(kBroken.indexOf(u'%')));
+        const QRect caret = editor->cursorRect(percent);
+        const QImage shot = editor->viewport()->grab().toImage();
+        bool red = false;
+        for (int x = caret.left(); x < caret.left() + 6; ++x) {
+            for (int y = caret.bottom() - 3; y <= caret.bottom() + 1; ++y) {
+                const QColor c = shot.pixelColor(QPointF(x, y).toPoint() * shot.devicePixelRatio());
+                red = red || (c.red() > 150 && c.green() < 120 && c.blue() < 120);
+            }
+        }
+        QVERIFY(red);
 
         // Choosing moves the caret but changes no text: the marks stay.
         QTreeWidget *list = m_fixture->window->problemsWindow()->list();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->topLevelItem(0)).center());
-        QCOMPARE(editor->extraSelections().size(), 2);
+        QCOMPARE(marks->marked().size(), 2);
 
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_End);
         QTest::keyClick(editor, Qt::Key_5);
-        QVERIFY(editor->extraSelections().isEmpty());
+        QVERIFY(marks->marked().isEmpty());
         // The list no longer matches the text; it says so and offers nothing.
         QVERIFY(!list->isEnabled());
         QVERIFY(m_fixture->window->problemsWindow()->summary()->text().contains(u"F7"_s));
 
         // A new check marks the new text again.
         m_fixture->window->runCommand(Command::CheckTemplate);
-        QCOMPARE(editor->extraSelections().size(), 2);
+        QCOMPARE(marks->marked().size(), 2);
         QVERIFY(list->isEnabled());
     }
 
@@ -146,7 +160,7 @@ private slots:
         QTRY_VERIFY(problems->isVisible());
         QCOMPARE(problems->summary()->text(), u"没有发现问题。"_s);
         QVERIFY(!problems->list()->isVisible());
-        QVERIFY(editor->extraSelections().isEmpty());
+        QVERIFY(m_fixture->window->problemMarks()->marked().isEmpty());
     }
 
 private:

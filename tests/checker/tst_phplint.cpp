@@ -69,6 +69,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("clean page") << u"{template \"content\",\"header\"}\n{loop $data $r}{$r[title]}{/loop}"_s
                                     << QStringList{};
+        QTest::newRow("php block over two tags") << u"{php if ($a) {}x{php }}"_s << QStringList{};
         // {php} code is only checked for quotes and brackets here; PHP
         // finds the rest, on the template's own line.
         QTest::newRow("php tag with two operands") << u"a\nb\n   {php echo 1 2;}\nc"_s << QStringList{u"E3:4"_s};

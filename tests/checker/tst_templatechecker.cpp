@@ -9,6 +9,7 @@
 #include "templatechecker.h"
 #include "templatecompiler.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +166,14 @@ private slots:
         QTest::newRow("pre-decrement") << u"{--$a}"_s << QStringList{u"W1:1"_s};
         QTest::newRow("get without sql") << u"{pc:get return=\"r\"}{/pc}"_s << QStringList{u"W1:1"_s};
         QTest::newRow("block without pos") << u"{pc:block}{/pc}"_s << QStringList{u"W1:1"_s};
+        QTest::newRow("json takes what it is given") << u"{pc:json url=\"x\"}{/pc}{pc:xml}{/pc}"_s << QStringList{};
+
+        // Free code may hold braces: the tag ends at the first "}".
+        QTest::newRow("php block over two tags") << u"{php if ($a) {}x{php }}"_s << QStringList{};
+        QTest::newRow("short echo tag") << u"<?= $a ?>{$b}"_s << QStringList{};
+        QTest::newRow("script brace taken as if") << u"<script>$(function(){if (x) y();});</script>"_s
+                                                  << QStringList{u"E1:21"_s, u"E1:29"_s};
+        QTest::newRow("brace in a condition") << u"{if $a{0}}{/if}"_s << QStringList{u"E1:7"_s};
 
         // Notes.
         QTest::newRow("full-width brace") << u"调用｛pc ... moreinfo=1}"_s << QStringList{u"N1:3"_s};
@@ -278,6 +287,36 @@ private slots:
         const Problems problems = checkTemplate(line);
         QCOMPARE(problemCodes(problems), QStringList{u"E1:9"_s});
         QCOMPARE(line.sliced(problems[0].offset, problems[0].length), u"‘");
+    }
+
+    // Texts made of the pieces that matter to the scanner, in random order
+    // (fixed seed): the check neither fails nor points outside the text,
+    // and compiling keeps every line.
+    void arbitraryTextIsSafe()
+    {
+        static const QStringList pieces = {
+            u"{"_s, u"}"_s, u"if "_s, u"elseif "_s, u"else"_s, u"/if"_s, u"loop "_s, u"/loop"_s, u"pc:"_s,
+            u"/pc"_s, u"php "_s, u"for "_s, u"$n"_s, u"$r"_s, u"%"_s, u"=="_s, u"="_s, u"\""_s, u"'"_s,
+            u"‘"_s, u"｛"_s, u"\n"_s, u"\r\n"_s, u"<?php"_s, u"?>"_s, u"<?="_s, u" "_s, u"a"_s, u"X"_s,
+            u"("_s, u")"_s, u"["_s, u"]"_s, u"++"_s, u"--"_s, u","_s, u";"_s, u"五"_s, u"😀"_s,
+            u"action="_s, u"content "_s, u"num="_s, u"(int)"_s, u"->"_s, u"::"_s, u"\\"_s,
+        };
+        QRandomGenerator random(13);
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int count = int(random.bounded(1, 40));
+            for (int i = 0; i < count; ++i)
+                text += pieces[random.bounded(int(pieces.size()))];
+            const Problems problems = checkTemplate(text);
+            for (const Problem &problem : problems) {
+                QVERIFY2(problem.offset >= 0 && problem.length >= 0 && problem.offset + problem.length <= text.size(),
+                         qPrintable(text));
+                QVERIFY(problem.line >= 1 && problem.line <= text.count(u'\n') + 1);
+                QVERIFY(problem.column >= 1);
+                QVERIFY(!problem.message.isEmpty());
+            }
+            QCOMPARE(compileTemplate(text).count(u'\n'), text.count(u'\n'));
+        }
     }
 
     // The compiled text keeps the template's lines, so that PHP's line
