@@ -15,6 +15,12 @@ namespace {
 
 using Qt::StringLiterals::operator""_s;
 
+// Each file is synced twice (its backup, then itself) and the manifest
+// once: a run waits on the disk far more than it computes. This many
+// threads keep the syncs overlapping while holding no more than this many
+// files in memory.
+constexpr int kWritingThreads = 8;
+
 bool readWhole(const QString &path, QByteArray *bytes, QString *error)
 {
     QFile file(path);
@@ -155,7 +161,7 @@ RunReport runPlan(const Plan &plan, ProgressMonitor *monitor)
             ++monitor->filesDone;
             monitor->bytesDone += entry.file.size;
         }
-    }, monitor ? &monitor->cancelRequested : nullptr);
+    }, monitor ? &monitor->cancelRequested : nullptr, kWritingThreads);
     report.cancelled = monitor && monitor->cancelRequested;
     return report;
 }
@@ -210,7 +216,7 @@ RunReport undoRun(const QString &manifestPath, ProgressMonitor *monitor)
             return;
         }
         outcome.result = FileOutcome::Restored;
-    }, nullptr);
+    }, nullptr, kWritingThreads);
     return report;
 }
 

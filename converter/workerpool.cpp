@@ -6,7 +6,8 @@
 
 namespace tessavel::converter {
 
-void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel)
+void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel,
+                   int threads)
 {
     std::atomic<qsizetype> next{0};
     auto work = [&] {
@@ -17,7 +18,8 @@ void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, c
             job(index);
         }
     };
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    if (threads <= 0)
+        threads = std::clamp(QThread::idealThreadCount(), 1, 4);
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads && t < count; ++t)
         helpers.emplace_back(work);

@@ -1,6 +1,7 @@
 #include "qtcodec.h"
 
 #include <QList>
+#include <optional>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -73,11 +74,60 @@ qsizetype characterLength(Encoding encoding, QByteArrayView bytes, qsizetype at)
     return std::min(length, bytes.size() - at);
 }
 
+// Opening an ICU converter costs far more than a short text takes to
+// convert, and the converter reads files on several threads: one of each
+// per thread, kept while it has seen no error. Stateless, so nothing else
+// carries over between uses; but once a Qt converter has seen an error it
+// reports one for ever after (resetState() does not clear that for ICU),
+// so a converter that failed is dropped and the next use opens a new one.
+template<typename Converter>
+class ConverterCache
+{
+public:
+    Converter &get(Encoding encoding, QStringConverter::Flags flags)
+    {
+        std::optional<Converter> &slot = m_slots[int(encoding)];
+        if (!slot)
+            slot.emplace(icuName(encoding), flags);
+        return *slot;
+    }
+    void dropIfFailed(Encoding encoding)
+    {
+        std::optional<Converter> &slot = m_slots[int(encoding)];
+        if (slot && slot->hasError())
+            slot.reset();
+    }
+
+private:
+    std::optional<Converter> m_slots[3];
+};
+
+thread_local ConverterCache<QStringDecoder> t_decoders;
+thread_local ConverterCache<QStringEncoder> t_encoders;
+
+QString decodeWithCache(Encoding encoding, QByteArrayView bytes, bool *error)
+{
+    QStringDecoder &decoder = t_decoders.get(encoding, kDecodeFlags);
+    QString text = decoder.decode(bytes);
+    *error = decoder.hasError();
+    t_decoders.dropIfFailed(encoding);
+    return text;
+}
+
+QByteArray encodeWithCache(Encoding encoding, QStringView text, bool *error)
+{
+    QStringEncoder &encoder = t_encoders.get(encoding, kEncodeFlags);
+    QByteArray bytes = encoder.encode(text);
+    *error = encoder.hasError();
+    t_encoders.dropIfFailed(encoding);
+    return bytes;
+}
+
 bool decodesCleanly(Encoding encoding, QByteArrayView bytes, QString *text = nullptr)
 {
-    QStringDecoder decoder(icuName(encoding), kDecodeFlags);
-    QString decoded = decoder.decode(bytes);
-    const bool clean = !decoder.hasError() && !looksUndefined(decoded);
+    bool error = false;
+    QString decoded = decodeWithCache(encoding, bytes, &error);
+    const bool clean = !error && !looksUndefined(decoded);
     if (text)
         *text = std::move(decoded);
     return clean;
@@ -85,14 +135,13 @@ bool decodesCleanly(Encoding encoding, QByteArrayView bytes, QString *text = nul
 
 bool encodesCleanly(Encoding encoding, QStringView text, QByteArray *bytes = nullptr)
 {
-    QStringEncoder encoder(icuName(encoding), kEncodeFlags);
-    QByteArray encoded = encoder.encode(text);
-    bool clean = !encoder.hasError();
+    bool error = false;
+    QByteArray encoded = encodeWithCache(encoding, text, &error);
+    bool clean = !error;
     // An encoder's quiet best fit would come back as another character.
     if (clean && encoding != Encoding::Utf8) {
-        QStringDecoder decoder(icuName(encoding), kDecodeFlags);
-        const QString back = decoder.decode(encoded);
-        clean = !decoder.hasError() && back == text;
+        const QString back = decodeWithCache(encoding, encoded, &error);
+        clean = !error && back == text;
     }
     if (bytes)
         *bytes = std::move(encoded);
@@ -122,7 +171,13 @@ qsizetype firstFault(const QList<qsizetype> &starts, qsizetype end, Clean clean)
 
 bool QtCodec::isAvailable(Encoding encoding) const
 {
-    return QStringDecoder(icuName(encoding)).isValid() && QStringEncoder(icuName(encoding)).isValid();
+    // Asked before every conversion; what Qt was built with does not change.
+    static const bool available[] = {
+        QStringDecoder(icuName(Encoding::Utf8)).isValid() && QStringEncoder(icuName(Encoding::Utf8)).isValid(),
+        QStringDecoder(icuName(Encoding::Gbk)).isValid() && QStringEncoder(icuName(Encoding::Gbk)).isValid(),
+        QStringDecoder(icuName(Encoding::Gb18030)).isValid() && QStringEncoder(icuName(Encoding::Gb18030)).isValid(),
+    };
+    return available[int(encoding)];
 }
 
 DecodeResult QtCodec::decode(Encoding encoding, QByteArrayView bytes) const

@@ -87,6 +87,7 @@ void DebPackageTest::installedFiles_data()
     const QString packageName = package().controlField(QStringLiteral("Package"));
 
     QTest::newRow("program") << QStringLiteral("usr/bin/tessavel") << true;
+    QTest::newRow("command-line converter beside it") << QStringLiteral("usr/bin/tessavel-convert") << true;
     QTest::newRow("desktop entry, named by the application id")
         << QStringLiteral("usr/share/applications/") + appId() + QStringLiteral(".desktop") << false;
     QTest::newRow("metainfo, named by the application id")
