@@ -16,4 +16,7 @@ namespace tessavel::converter {
 void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel,
                    int threads = 0);
 
+// Lets every other thread of the program (the window's above all) go first.
+void lowerThisThreadsPriority();
+
 } // namespace tessavel::converter

@@ -56,8 +56,9 @@ print("tessavel-convert (full run):   %7.2f s  %5.1fx" % (full, full / floor))
 PY
 
 fresh "$files" "$mb"
-if [ -x "$build/bench/converter/converter_stall_bench" ]; then
-    QT_QPA_PLATFORM=offscreen "$build/bench/converter/converter_stall_bench" "$work/tree"
+stall=${STALL_BENCH:-$build/bench/converter/converter_stall_bench}
+if [ -x "$stall" ]; then
+    QT_QPA_PLATFORM=offscreen "$stall" "$work/tree"
 fi
 
 fresh "$files" "$mb"
