@@ -3,7 +3,9 @@
 #include "runmanifest.h"
 #include "workerpool.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -51,6 +53,20 @@ bool replaceFile(const QString &path, QByteArrayView bytes, uint mode, QString *
     if (mode != 0)
         ::chmod(QFile::encodeName(path).constData(), mode);
     return true;
+}
+
+// A run killed while a file was being replaced leaves QSaveFile's
+// half-written temporary beside it, named after the file with six more
+// characters; it was never the file, so undo takes it away.
+void removeInterruptedTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression temporary(u"\\A"_s + QRegularExpression::escape(info.fileName()) + u"\\.[A-Za-z0-9]{6}\\z"_s);
+    const QStringList candidates = info.dir().entryList({info.fileName() + u".??????"_s}, QDir::Files | QDir::Hidden);
+    for (const QString &name : candidates) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(info.dir().filePath(name));
+    }
 }
 
 } // namespace
@@ -184,6 +200,7 @@ RunReport undoRun(const QString &manifestPath, ProgressMonitor *monitor)
         FileOutcome &outcome = report.outcomes[k];
         outcome.relativePath = entry.relativePath;
         const QString path = contents->root + u'/' + entry.relativePath;
+        removeInterruptedTemporaries(path);
         if (monitor) {
             monitor->setCurrentFile(entry.relativePath);
             ++monitor->filesDone;

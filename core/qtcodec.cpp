@@ -1,7 +1,9 @@
 #include "qtcodec.h"
 
 #include <QList>
-#include <optional>
+#include <QMutex>
+#include <memory>
+#include <vector>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -75,51 +77,73 @@ qsizetype characterLength(Encoding encoding, QByteArrayView bytes, qsizetype at)
 }
 
 // Opening an ICU converter costs far more than a short text takes to
-// convert, and the converter reads files on several threads: one of each
-// per thread, kept while it has seen no error. Stateless, so nothing else
-// carries over between uses; but once a Qt converter has seen an error it
-// reports one for ever after (resetState() does not clear that for ICU),
-// so a converter that failed is dropped and the next use opens a new one.
+// convert, and the converter reads files on several threads: converters
+// are kept in a small pool and lent out, one caller at a time each.
+// Stateless, so nothing carries over between uses; but once a Qt converter
+// has seen an error it reports one for ever after (resetState() does not
+// clear that for ICU), so one that failed is not given back.
 template<typename Converter>
-class ConverterCache
+class ConverterPool
 {
 public:
-    Converter &get(Encoding encoding, QStringConverter::Flags flags)
+    explicit ConverterPool(QStringConverter::Flags flags)
+        : m_flags(flags)
     {
-        std::optional<Converter> &slot = m_slots[int(encoding)];
-        if (!slot)
-            slot.emplace(icuName(encoding), flags);
-        return *slot;
     }
-    void dropIfFailed(Encoding encoding)
+    std::unique_ptr<Converter> take(Encoding encoding)
     {
-        std::optional<Converter> &slot = m_slots[int(encoding)];
-        if (slot && slot->hasError())
-            slot.reset();
+        {
+            QMutexLocker lock(&m_mutex);
+            auto &spare = m_spare[int(encoding)];
+            if (!spare.empty()) {
+                std::unique_ptr<Converter> converter = std::move(spare.back());
+                spare.pop_back();
+                return converter;
+            }
+        }
+        return std::make_unique<Converter>(icuName(encoding), m_flags);
+    }
+    void giveBack(Encoding encoding, std::unique_ptr<Converter> converter)
+    {
+        if (converter->hasError())
+            return;
+        QMutexLocker lock(&m_mutex);
+        m_spare[int(encoding)].push_back(std::move(converter));
     }
 
 private:
-    std::optional<Converter> m_slots[3];
+    QStringConverter::Flags m_flags;
+    QMutex m_mutex;
+    std::vector<std::unique_ptr<Converter>> m_spare[3];
 };
 
-thread_local ConverterCache<QStringDecoder> t_decoders;
-thread_local ConverterCache<QStringEncoder> t_encoders;
+ConverterPool<QStringDecoder> &decoders()
+{
+    static ConverterPool<QStringDecoder> pool(kDecodeFlags);
+    return pool;
+}
+
+ConverterPool<QStringEncoder> &encoders()
+{
+    static ConverterPool<QStringEncoder> pool(kEncodeFlags);
+    return pool;
+}
 
 QString decodeWithCache(Encoding encoding, QByteArrayView bytes, bool *error)
 {
-    QStringDecoder &decoder = t_decoders.get(encoding, kDecodeFlags);
-    QString text = decoder.decode(bytes);
-    *error = decoder.hasError();
-    t_decoders.dropIfFailed(encoding);
+    std::unique_ptr<QStringDecoder> decoder = decoders().take(encoding);
+    QString text = decoder->decode(bytes);
+    *error = decoder->hasError();
+    decoders().giveBack(encoding, std::move(decoder));
     return text;
 }
 
 QByteArray encodeWithCache(Encoding encoding, QStringView text, bool *error)
 {
-    QStringEncoder &encoder = t_encoders.get(encoding, kEncodeFlags);
-    QByteArray bytes = encoder.encode(text);
-    *error = encoder.hasError();
-    t_encoders.dropIfFailed(encoding);
+    std::unique_ptr<QStringEncoder> encoder = encoders().take(encoding);
+    QByteArray bytes = encoder->encode(text);
+    *error = encoder->hasError();
+    encoders().giveBack(encoding, std::move(encoder));
     return bytes;
 }
 

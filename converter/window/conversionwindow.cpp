@@ -28,6 +28,27 @@ using Qt::StringLiterals::operator""_s;
 // Often enough for a progress bar that moves, seldom enough to cost nothing.
 constexpr int kPollMilliseconds = 50;
 
+// Not QThread::create(), whose std::future brings in thread-local storage
+// through the dynamic loader, which the package would then depend on.
+class WorkThread final : public QThread
+{
+public:
+    explicit WorkThread(std::function<void()> work)
+        : m_work(std::move(work))
+    {
+    }
+
+protected:
+    void run() override
+    {
+        lowerThisThreadsPriority();
+        m_work();
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 QString sizeText(qint64 bytes)
 {
     return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
@@ -285,10 +306,7 @@ void ConversionWindow::startWork(std::function<void()> work, std::function<void(
 {
     m_monitor.reset();
     m_whenDone = std::move(done);
-    m_worker = QThread::create([work = std::move(work)] {
-        lowerThisThreadsPriority();
-        work();
-    });
+    m_worker = new WorkThread(std::move(work));
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->wait();
         delete m_worker;
