@@ -46,13 +46,24 @@ perfile=$(seconds sh -c "find '$work/tree' -name '*.html' -exec sh -c 'iconv -f 
 fresh "$files" "$mb"
 dry=$(seconds "$convert" --to utf-8 --dry-run "$work/tree")
 full=$(seconds "$convert" --to utf-8 "$work/tree")
-python3 - "$floor" "$perfile" "$dry" "$full" <<'PY'
+# The same run in memory (tmpfs), where a sync costs nothing: what the
+# converter itself costs, apart from waiting for the disk.
+inmemory=0
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    shm=$(mktemp -d /dev/shm/converter-bench.XXXXXX)
+    python3 "$here/make-tree.py" "$shm/tree" "$files" "$mb"
+    inmemory=$(seconds "$convert" --to utf-8 "$shm/tree")
+    rm -rf "$shm"
+fi
+python3 - "$floor" "$perfile" "$dry" "$full" "$inmemory" <<'PY'
 import sys
-floor, perfile, dry, full = map(float, sys.argv[1:])
+floor, perfile, dry, full, inmemory = map(float, sys.argv[1:])
 print("iconv, one stream (floor):     %7.2f s   1.00x" % floor)
 print("find -exec iconv, per file:    %7.2f s  %5.1fx" % (perfile, perfile / floor))
 print("tessavel-convert --dry-run:    %7.2f s  %5.1fx" % (dry, dry / floor))
 print("tessavel-convert (full run):   %7.2f s  %5.1fx" % (full, full / floor))
+if inmemory:
+    print("tessavel-convert, tree in tmpfs: %5.2f s  %5.1fx" % (inmemory, inmemory / floor))
 PY
 
 fresh "$files" "$mb"
