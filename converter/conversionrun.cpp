@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace tessavel::converter {
 
@@ -50,8 +52,12 @@ bool replaceFile(const QString &path, QByteArrayView bytes, uint mode, QString *
         *error = u"无法写入（原文件未动）：%1"_s.arg(file.errorString());
         return false;
     }
+#ifndef Q_OS_WIN
     if (mode != 0)
         ::chmod(QFile::encodeName(path).constData(), mode);
+#else
+    Q_UNUSED(mode);
+#endif
     return true;
 }
 
@@ -159,14 +165,18 @@ RunReport runPlan(const Plan &plan, ProgressMonitor *monitor)
             outcome = {entry.file.relativePath, FileOutcome::Failed, error};
         } else {
             const FileVerdict verdict = examineEntry(plan, entry, bytes);
+            uint mode = entry.file.mode;
+#ifndef Q_OS_WIN
             struct stat st{};
-            const bool statted = ::stat(QFile::encodeName(entry.file.absolutePath).constData(), &st) == 0;
+            if (::stat(QFile::encodeName(entry.file.absolutePath).constData(), &st) == 0)
+                mode = st.st_mode & 07777;
+#endif
             if (verdict.action != Action::Convert || verdict.kind != entry.verdict.kind) {
                 outcome = {entry.file.relativePath, FileOutcome::Blocked, u"文件在预览之后被改动：未处理"_s};
             } else {
                 const RunManifest::Entry record{entry.file.relativePath, RunManifest::hashOf(bytes),
                                                 RunManifest::hashOf(verdict.output),
-                                                statted ? static_cast<uint>(st.st_mode & 07777) : entry.file.mode};
+                                                mode};
                 if (!manifest.record(record, bytes, &error) || !replaceFile(entry.file.absolutePath, verdict.output, record.mode, &error))
                     outcome = {entry.file.relativePath, FileOutcome::Failed, error};
                 else
