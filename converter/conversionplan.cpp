@@ -82,7 +82,7 @@ bool Plan::convertsReference(const QString &fromFile, const QString &reference) 
     const QString base = url.path().startsWith(u'/') ? QString() : folderOf(fromFile);
     const QString path = QDir::cleanPath(base.isEmpty() ? url.path().mid(url.path().startsWith(u'/') ? 1 : 0)
                                                         : base + u'/' + url.path());
-    return m_converted.contains(path);
+    return convertedPaths.contains(path);
 }
 
 qsizetype Plan::count(Action action) const
@@ -145,7 +145,7 @@ Plan makePlan(const QStringList &chosen, const ConversionSettings &settings, con
     }
     for (const PlanEntry &entry : plan.entries) {
         if (entry.verdict.action == Action::Convert)
-            plan.m_converted.insert(entry.file.relativePath);
+            plan.convertedPaths.insert(entry.file.relativePath);
     }
     // A page that loads a converted script by a charset attribute changes
     // with it, even when nothing else in the page would.
@@ -158,7 +158,7 @@ Plan makePlan(const QStringList &chosen, const ConversionSettings &settings, con
             if (any && action != Action::Convert) {
                 examineFromDisk(plan, entry);
                 if (entry.verdict.action == Action::Convert)
-                    plan.m_converted.insert(entry.file.relativePath);
+                    plan.convertedPaths.insert(entry.file.relativePath);
             }
         }
     }
@@ -170,9 +170,9 @@ void reexamine(Plan &plan, qsizetype index)
     PlanEntry &entry = plan.entries[index];
     examineFromDisk(plan, entry);
     if (entry.verdict.action == Action::Convert)
-        plan.m_converted.insert(entry.file.relativePath);
+        plan.convertedPaths.insert(entry.file.relativePath);
     else
-        plan.m_converted.remove(entry.file.relativePath);
+        plan.convertedPaths.remove(entry.file.relativePath);
 }
 
 } // namespace tessavel::converter

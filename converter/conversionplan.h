@@ -32,7 +32,8 @@ struct Plan
     qsizetype count(Action action) const;
     bool hasProblems() const;
 
-    QSet<QString> m_converted;  // relative paths with Action::Convert
+    // Relative paths of the entries with Action::Convert.
+    QSet<QString> convertedPaths;
 };
 
 // Scans and examines every chosen file on all cores. A file valid both as

@@ -3,17 +3,27 @@
 #include "runmanifest.h"
 #include "workerpool.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace tessavel::converter {
 
 namespace {
 
 using Qt::StringLiterals::operator""_s;
+
+// Each file is synced twice (its backup, then itself) and the manifest
+// once: a run waits on the disk far more than it computes. This many
+// threads keep the syncs overlapping while holding no more than this many
+// files in memory.
+constexpr int kWritingThreads = 8;
 
 bool readWhole(const QString &path, QByteArray *bytes, QString *error)
 {
@@ -42,9 +52,27 @@ bool replaceFile(const QString &path, QByteArrayView bytes, uint mode, QString *
         *error = u"无法写入（原文件未动）：%1"_s.arg(file.errorString());
         return false;
     }
+#ifndef Q_OS_WIN
     if (mode != 0)
         ::chmod(QFile::encodeName(path).constData(), mode);
+#else
+    Q_UNUSED(mode);
+#endif
     return true;
+}
+
+// A run killed while a file was being replaced leaves QSaveFile's
+// half-written temporary beside it, named after the file with six more
+// characters; it was never the file, so undo takes it away.
+void removeInterruptedTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression temporary(u"\\A"_s + QRegularExpression::escape(info.fileName()) + u"\\.[A-Za-z0-9]{6}\\z"_s);
+    const QStringList candidates = info.dir().entryList({info.fileName() + u".??????"_s}, QDir::Files | QDir::Hidden);
+    for (const QString &name : candidates) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(info.dir().filePath(name));
+    }
 }
 
 } // namespace
@@ -137,14 +165,18 @@ RunReport runPlan(const Plan &plan, ProgressMonitor *monitor)
             outcome = {entry.file.relativePath, FileOutcome::Failed, error};
         } else {
             const FileVerdict verdict = examineEntry(plan, entry, bytes);
+            uint mode = entry.file.mode;
+#ifndef Q_OS_WIN
             struct stat st{};
-            const bool statted = ::stat(QFile::encodeName(entry.file.absolutePath).constData(), &st) == 0;
+            if (::stat(QFile::encodeName(entry.file.absolutePath).constData(), &st) == 0)
+                mode = st.st_mode & 07777;
+#endif
             if (verdict.action != Action::Convert || verdict.kind != entry.verdict.kind) {
                 outcome = {entry.file.relativePath, FileOutcome::Blocked, u"文件在预览之后被改动：未处理"_s};
             } else {
                 const RunManifest::Entry record{entry.file.relativePath, RunManifest::hashOf(bytes),
                                                 RunManifest::hashOf(verdict.output),
-                                                statted ? static_cast<uint>(st.st_mode & 07777) : entry.file.mode};
+                                                mode};
                 if (!manifest.record(record, bytes, &error) || !replaceFile(entry.file.absolutePath, verdict.output, record.mode, &error))
                     outcome = {entry.file.relativePath, FileOutcome::Failed, error};
                 else
@@ -155,7 +187,7 @@ RunReport runPlan(const Plan &plan, ProgressMonitor *monitor)
             ++monitor->filesDone;
             monitor->bytesDone += entry.file.size;
         }
-    }, monitor ? &monitor->cancelRequested : nullptr);
+    }, monitor ? &monitor->cancelRequested : nullptr, kWritingThreads);
     report.cancelled = monitor && monitor->cancelRequested;
     return report;
 }
@@ -178,6 +210,7 @@ RunReport undoRun(const QString &manifestPath, ProgressMonitor *monitor)
         FileOutcome &outcome = report.outcomes[k];
         outcome.relativePath = entry.relativePath;
         const QString path = contents->root + u'/' + entry.relativePath;
+        removeInterruptedTemporaries(path);
         if (monitor) {
             monitor->setCurrentFile(entry.relativePath);
             ++monitor->filesDone;
@@ -210,7 +243,7 @@ RunReport undoRun(const QString &manifestPath, ProgressMonitor *monitor)
             return;
         }
         outcome.result = FileOutcome::Restored;
-    }, nullptr);
+    }, nullptr, kWritingThreads);
     return report;
 }
 

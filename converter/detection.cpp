@@ -33,6 +33,57 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+// Lead and trail bytes where UTF-8 wants them; says nothing of overlong
+// forms or surrogates, which the decoder judges.
+bool mayBeUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const qsizetype length = b >= 0xF5 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+        if (length == 0 || i + length > n)
+            return false;
+        for (qsizetype k = 1; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The same for GB18030's two- and four-byte shapes.
+bool mayBeGb18030(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        if (b == 0x80 || b == 0xFF || i + 1 >= n)
+            return false;
+        const unsigned char second = p[i + 1];
+        if (second >= 0x30 && second <= 0x39) {
+            if (i + 3 >= n || p[i + 2] < 0x81 || p[i + 2] == 0xFF || p[i + 3] < 0x30 || p[i + 3] > 0x39)
+                return false;
+            i += 4;
+        } else if (second >= 0x40 && second != 0x7F && second != 0xFF) {
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool hasFourByteSequence(QByteArrayView bytes)
 {
     for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
@@ -165,8 +216,20 @@ DetectedText detectText(QByteArrayView bytes, const Codec &codec)
         detected.text = QString::fromLatin1(bytes);
         return detected;
     }
-    DecodeResult utf8 = codec.decode(Encoding::Utf8, bytes);
-    DecodeResult gb = codec.decode(Encoding::Gb18030, bytes);
+    // Each reading is tried in full only where the byte pattern allows it:
+    // a failed decode costs a search for the place it fails.
+    DecodeResult utf8;
+    DecodeResult gb;
+    if (mayBeUtf8(bytes))
+        utf8 = codec.decode(Encoding::Utf8, bytes);
+    if (mayBeGb18030(bytes))
+        gb = codec.decode(Encoding::Gb18030, bytes);
+    if (!utf8.ok && !gb.ok) {
+        if (utf8.errorOffset < 0)
+            utf8 = codec.decode(Encoding::Utf8, bytes);
+        if (gb.errorOffset < 0)
+            gb = codec.decode(Encoding::Gb18030, bytes);
+    }
     if (utf8.ok) {
         detected.kind = SourceKind::Utf8;
         detected.reason = DetectionReason::ValidUtf8;

@@ -290,12 +290,15 @@ FileVerdict examineFile(QByteArrayView bytes, const QString &fileName, const Con
             text = withNumericReferences(text, referable);
     }
 
+    const bool referenced = options.numericReferences && !unmappable.isEmpty();
     const int declarations = rewriteCharsetDeclarations(text, verdict.writtenAs, convertedTogether);
     if (detected.kind == SourceKind::Ascii && declarations == 0) {
         verdict.action = Action::AsciiOnly;
         return verdict;
     }
-    encoded = codec.encode(verdict.writtenAs, text);
+    // The text as checked above is usually the text to write.
+    if (declarations > 0 || referenced || !encoded.ok || verdict.writtenAs != settings.target)
+        encoded = codec.encode(verdict.writtenAs, text);
     if (!encoded.ok) {
         // Only an unpaired surrogate from a UTF-16 file gets here.
         verdict.action = Action::Blocked;

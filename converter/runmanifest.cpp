@@ -7,7 +7,11 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace tessavel::converter {
 
@@ -16,6 +20,15 @@ namespace {
 using Qt::StringLiterals::operator""_s;
 
 constexpr QLatin1StringView kFormat{"tessavel-convert-manifest"};
+
+bool syncToDisk(int handle)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0;
+#endif
+}
 
 } // namespace
 
@@ -66,7 +79,7 @@ bool RunManifest::create(const QString &root, const QString &targetName, const Q
 bool RunManifest::appendLine(const QByteArray &line, QString *error)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_manifest.write(line + '\n') != line.size() + 1 || !m_manifest.flush() || ::fsync(m_manifest.handle()) != 0) {
+    if (m_manifest.write(line + '\n') != line.size() + 1 || !m_manifest.flush() || !syncToDisk(m_manifest.handle())) {
         *error = u"无法写入转换记录：%1"_s.arg(m_manifest.errorString());
         return false;
     }

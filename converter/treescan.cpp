@@ -7,9 +7,13 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#ifdef Q_OS_WIN
+#include <QDirIterator>
+#else
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace tessavel::converter {
 
@@ -43,6 +47,65 @@ bool isInside(const QString &path, const QString &root)
     return path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
 }
 
+#ifdef Q_OS_WIN
+// Windows names are UTF-16 and have no mode bits or inodes: the same rules
+// through QFileInfo, links followed only while they stay under the root.
+struct Walker
+{
+    QString root;
+    const FileFilter &filter;
+    const TreeScanLimits &limits;
+    QList<FoundFile> found;
+    QSet<QString> seen;
+
+    void refuse(const QString &absolutePath, const QString &why)
+    {
+        FoundFile file;
+        file.relativePath = QDir(root).relativeFilePath(absolutePath);
+        file.absolutePath = absolutePath;
+        file.refusal = why;
+        found.append(file);
+    }
+
+    void take(const QFileInfo &info)
+    {
+        if (!filter.accepts(QDir(root).relativeFilePath(info.absoluteFilePath())))
+            return;
+        const QString target = info.canonicalFilePath();
+        if (target.isEmpty())
+            return;
+        if (!isInside(target, root)) {
+            refuse(info.absoluteFilePath(), u"符号链接指向所选文件夹之外：跳过"_s);
+            return;
+        }
+        const QFileInfo real(target);
+        if (!real.isFile() || seen.contains(target))
+            return;
+        seen.insert(target);
+        FoundFile file;
+        file.relativePath = QDir(root).relativeFilePath(target);
+        file.absolutePath = target;
+        file.size = real.size();
+        if (!real.isWritable())
+            file.refusal = u"只读文件：未处理"_s;
+        else if (file.size > limits.largestFile)
+            file.refusal = u"文件大于 %1 MB：未处理"_s.arg(limits.largestFile >> 20);
+        found.append(file);
+    }
+
+    void walk(const QString &path)
+    {
+        const QFileInfo start(path);
+        if (!start.isDir()) {
+            take(start);
+            return;
+        }
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            take(it.nextFileInfo());
+    }
+};
+#else
 struct Walker
 {
     QString root;
@@ -155,6 +218,8 @@ struct Walker
         walkFolder(QFile::encodeName(path));
     }
 };
+
+#endif
 
 } // namespace
 

@@ -1,12 +1,28 @@
 #include "workerpool.h"
 
 #include <QThread>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #include <thread>
 #include <vector>
 
 namespace tessavel::converter {
 
-void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel)
+void lowerThisThreadsPriority()
+{
+#ifdef Q_OS_LINUX
+    // Below the thread that shows the progress: a window waiting for the
+    // processor is a window that does not answer.
+    static const int base = ::getpriority(PRIO_PROCESS, 0);
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), std::min(base + 5, 19));
+#endif
+}
+
+void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel,
+                   int threads)
 {
     std::atomic<qsizetype> next{0};
     auto work = [&] {
@@ -17,10 +33,15 @@ void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, c
             job(index);
         }
     };
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    if (threads <= 0)
+        threads = std::clamp(QThread::idealThreadCount(), 1, 4);
     std::vector<std::thread> helpers;
-    for (int t = 1; t < threads && t < count; ++t)
-        helpers.emplace_back(work);
+    for (int t = 1; t < threads && t < count; ++t) {
+        helpers.emplace_back([&] {
+            lowerThisThreadsPriority();
+            work();
+        });
+    }
     work();
     for (std::thread &helper : helpers)
         helper.join();

@@ -6,10 +6,17 @@
 
 namespace tessavel::converter {
 
-// Runs job(0) ... job(count - 1) on as many threads as there are cores (at
-// most four), each taking the next index when done with the last; so no
+// Runs job(0) ... job(count - 1) on `threads` threads (0: as many as there
+// are cores, at most four), each taking the next index when done with the last; so no
 // more than that many files are held in memory at once. Stops handing out
 // indexes once cancel is set.
-void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel);
+// Work that mostly waits on the disk (each replaced file is synced) asks
+// for more threads than cores: the file system then commits several
+// files' syncs together.
+void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel,
+                   int threads = 0);
+
+// Lets every other thread of the program (the window's above all) go first.
+void lowerThisThreadsPriority();
 
 } // namespace tessavel::converter

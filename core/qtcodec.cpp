@@ -1,6 +1,9 @@
 #include "qtcodec.h"
 
 #include <QList>
+#include <QMutex>
+#include <memory>
+#include <vector>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -73,11 +76,82 @@ qsizetype characterLength(Encoding encoding, QByteArrayView bytes, qsizetype at)
     return std::min(length, bytes.size() - at);
 }
 
+// Opening an ICU converter costs far more than a short text takes to
+// convert, and the converter reads files on several threads: converters
+// are kept in a small pool and lent out, one caller at a time each.
+// Stateless, so nothing carries over between uses; but once a Qt converter
+// has seen an error it reports one for ever after (resetState() does not
+// clear that for ICU), so one that failed is not given back.
+template<typename Converter>
+class ConverterPool
+{
+public:
+    explicit ConverterPool(QStringConverter::Flags flags)
+        : m_flags(flags)
+    {
+    }
+    std::unique_ptr<Converter> take(Encoding encoding)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            auto &spare = m_spare[int(encoding)];
+            if (!spare.empty()) {
+                std::unique_ptr<Converter> converter = std::move(spare.back());
+                spare.pop_back();
+                return converter;
+            }
+        }
+        return std::make_unique<Converter>(icuName(encoding), m_flags);
+    }
+    void giveBack(Encoding encoding, std::unique_ptr<Converter> converter)
+    {
+        if (converter->hasError())
+            return;
+        QMutexLocker lock(&m_mutex);
+        m_spare[int(encoding)].push_back(std::move(converter));
+    }
+
+private:
+    QStringConverter::Flags m_flags;
+    QMutex m_mutex;
+    std::vector<std::unique_ptr<Converter>> m_spare[3];
+};
+
+ConverterPool<QStringDecoder> &decoders()
+{
+    static ConverterPool<QStringDecoder> pool(kDecodeFlags);
+    return pool;
+}
+
+ConverterPool<QStringEncoder> &encoders()
+{
+    static ConverterPool<QStringEncoder> pool(kEncodeFlags);
+    return pool;
+}
+
+QString decodeWithCache(Encoding encoding, QByteArrayView bytes, bool *error)
+{
+    std::unique_ptr<QStringDecoder> decoder = decoders().take(encoding);
+    QString text = decoder->decode(bytes);
+    *error = decoder->hasError();
+    decoders().giveBack(encoding, std::move(decoder));
+    return text;
+}
+
+QByteArray encodeWithCache(Encoding encoding, QStringView text, bool *error)
+{
+    std::unique_ptr<QStringEncoder> encoder = encoders().take(encoding);
+    QByteArray bytes = encoder->encode(text);
+    *error = encoder->hasError();
+    encoders().giveBack(encoding, std::move(encoder));
+    return bytes;
+}
+
 bool decodesCleanly(Encoding encoding, QByteArrayView bytes, QString *text = nullptr)
 {
-    QStringDecoder decoder(icuName(encoding), kDecodeFlags);
-    QString decoded = decoder.decode(bytes);
-    const bool clean = !decoder.hasError() && !looksUndefined(decoded);
+    bool error = false;
+    QString decoded = decodeWithCache(encoding, bytes, &error);
+    const bool clean = !error && !looksUndefined(decoded);
     if (text)
         *text = std::move(decoded);
     return clean;
@@ -85,14 +159,13 @@ bool decodesCleanly(Encoding encoding, QByteArrayView bytes, QString *text = nul
 
 bool encodesCleanly(Encoding encoding, QStringView text, QByteArray *bytes = nullptr)
 {
-    QStringEncoder encoder(icuName(encoding), kEncodeFlags);
-    QByteArray encoded = encoder.encode(text);
-    bool clean = !encoder.hasError();
+    bool error = false;
+    QByteArray encoded = encodeWithCache(encoding, text, &error);
+    bool clean = !error;
     // An encoder's quiet best fit would come back as another character.
     if (clean && encoding != Encoding::Utf8) {
-        QStringDecoder decoder(icuName(encoding), kDecodeFlags);
-        const QString back = decoder.decode(encoded);
-        clean = !decoder.hasError() && back == text;
+        const QString back = decodeWithCache(encoding, encoded, &error);
+        clean = !error && back == text;
     }
     if (bytes)
         *bytes = std::move(encoded);
@@ -122,7 +195,13 @@ qsizetype firstFault(const QList<qsizetype> &starts, qsizetype end, Clean clean)
 
 bool QtCodec::isAvailable(Encoding encoding) const
 {
-    return QStringDecoder(icuName(encoding)).isValid() && QStringEncoder(icuName(encoding)).isValid();
+    // Asked before every conversion; what Qt was built with does not change.
+    static const bool available[] = {
+        QStringDecoder(icuName(Encoding::Utf8)).isValid() && QStringEncoder(icuName(Encoding::Utf8)).isValid(),
+        QStringDecoder(icuName(Encoding::Gbk)).isValid() && QStringEncoder(icuName(Encoding::Gbk)).isValid(),
+        QStringDecoder(icuName(Encoding::Gb18030)).isValid() && QStringEncoder(icuName(Encoding::Gb18030)).isValid(),
+    };
+    return available[int(encoding)];
 }
 
 DecodeResult QtCodec::decode(Encoding encoding, QByteArrayView bytes) const

@@ -47,14 +47,13 @@ void fillPlanRow(QTreeWidgetItem *row, const PlanEntry &entry)
     row->setExpanded(!entry.verdict.problems.isEmpty());
 }
 
-void fillPlanRows(QTreeWidget *rows, const Plan &plan)
+void appendPlanRows(QTreeWidget *rows, const Plan &plan, qsizetype from, qsizetype to)
 {
-    rows->clear();
     QList<QTreeWidgetItem *> items;
-    items.reserve(plan.entries.size());
-    for (const PlanEntry &entry : plan.entries) {
+    items.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
         auto *row = new QTreeWidgetItem;
-        fillPlanRow(row, entry);
+        fillPlanRow(row, plan.entries[i]);
         items.append(row);
     }
     rows->addTopLevelItems(items);
@@ -62,9 +61,9 @@ void fillPlanRows(QTreeWidget *rows, const Plan &plan)
         row->setExpanded(row->childCount() > 0);
 }
 
-void fillResultColumn(QTreeWidget *rows, const RunReport &report)
+void fillResultColumn(QTreeWidget *rows, const RunReport &report, qsizetype from, qsizetype to)
 {
-    for (qsizetype i = 0; i < report.outcomes.size() && i < rows->topLevelItemCount(); ++i) {
+    for (qsizetype i = from; i < to && i < report.outcomes.size() && i < rows->topLevelItemCount(); ++i) {
         const FileOutcome &outcome = report.outcomes[i];
         QTreeWidgetItem *row = rows->topLevelItem(int(i));
         row->setText(ResultColumn, outcomeText(outcome.result)

@@ -2,6 +2,7 @@
 
 #include "conversionrows.h"
 #include "urlopener.h"
+#include "workerpool.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -26,6 +27,27 @@ using Qt::StringLiterals::operator""_s;
 
 // Often enough for a progress bar that moves, seldom enough to cost nothing.
 constexpr int kPollMilliseconds = 50;
+
+// Not QThread::create(), whose std::future brings in thread-local storage
+// through the dynamic loader, which the package would then depend on.
+class WorkThread final : public QThread
+{
+public:
+    explicit WorkThread(std::function<void()> work)
+        : m_work(std::move(work))
+    {
+    }
+
+protected:
+    void run() override
+    {
+        lowerThisThreadsPriority();
+        m_work();
+    }
+
+private:
+    std::function<void()> m_work;
+};
 
 QString sizeText(qint64 bytes)
 {
@@ -181,13 +203,17 @@ void ConversionWindow::replan()
     const QStringList paths = m_paths;
     const ConversionSettings settings{chosenTarget(), std::nullopt};
     const FileFilter filter = FileFilter::fromExtensions(m_extensions->text().split(u' ', Qt::SkipEmptyParts));
+    ++m_fillGeneration;
     m_rows->clear();
     m_status->setText(u"正在检查……"_s);
     auto plan = std::make_shared<Plan>();
     startWork([=, this] { *plan = makePlan(paths, settings, filter, &m_monitor); },
               [=, this] {
                   m_plan = std::move(*plan);
-                  fillPlanRows(m_rows, m_plan);
+                  m_rows->clear();
+                  inSlices(m_plan.entries.size(),
+                           [this](qsizetype from, qsizetype to) { appendPlanRows(m_rows, m_plan, from, to); },
+                           [this] { emit planShown(); });
                   m_status->setText(u"%1 个文件：转换 %2，已是目标编码 %3，纯 ASCII %4，跳过 %5，受阻 %6。确认后点“开始转换”。"_s
                                         .arg(m_plan.entries.size())
                                         .arg(m_plan.count(Action::Convert))
@@ -195,7 +221,6 @@ void ConversionWindow::replan()
                                         .arg(m_plan.count(Action::AsciiOnly))
                                         .arg(m_plan.count(Action::SkipBinary))
                                         .arg(m_plan.count(Action::Blocked)));
-                  emit planShown();
               });
 }
 
@@ -225,7 +250,8 @@ void ConversionWindow::startRun()
     startWork([=, this] { *report = runPlan(plan, &m_monitor); },
               [=, this] {
                   m_report = std::move(*report);
-                  fillResultColumn(m_rows, m_report);
+                  inSlices(m_report.outcomes.size(),
+                           [this](qsizetype from, qsizetype to) { fillResultColumn(m_rows, m_report, from, to); }, {});
                   QString text = m_report.error.isEmpty()
                                      ? u"已转换 %1，未改动 %2，跳过 %3，受阻 %4，失败 %5"_s.arg(m_report.count(FileOutcome::Converted))
                                            .arg(m_report.count(FileOutcome::LeftAlone))
@@ -280,7 +306,7 @@ void ConversionWindow::startWork(std::function<void()> work, std::function<void(
 {
     m_monitor.reset();
     m_whenDone = std::move(done);
-    m_worker = QThread::create(std::move(work));
+    m_worker = new WorkThread(std::move(work));
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->wait();
         delete m_worker;
@@ -295,6 +321,26 @@ void ConversionWindow::startWork(std::function<void()> work, std::function<void(
     setIdle(false);
     m_poll->start();
     m_worker->start();
+}
+
+void ConversionWindow::inSlices(qsizetype count, std::function<void(qsizetype, qsizetype)> slice,
+                                std::function<void()> then)
+{
+    // About 10 ms of work a slice on a slow machine.
+    constexpr qsizetype kRowsPerSlice = 250;
+    const int generation = ++m_fillGeneration;
+    auto step = std::make_shared<std::function<void(qsizetype)>>();
+    *step = [=, this](qsizetype from) {
+        if (generation != m_fillGeneration)
+            return;
+        const qsizetype to = std::min(count, from + kRowsPerSlice);
+        slice(from, to);
+        if (to < count)
+            QTimer::singleShot(0, this, [step, to] { (*step)(to); });
+        else if (then)
+            then();
+    };
+    (*step)(0);
 }
 
 void ConversionWindow::pollProgress()

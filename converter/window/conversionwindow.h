@@ -62,6 +62,7 @@ private:
     void startWork(std::function<void()> work, std::function<void()> done);
     void pollProgress();
     void setIdle(bool idle);
+    void inSlices(qsizetype count, std::function<void(qsizetype, qsizetype)> slice, std::function<void()> then);
     Encoding chosenTarget() const;
 
     UrlOpener &m_urls;
@@ -71,6 +72,9 @@ private:
     ProgressMonitor m_monitor;
     QThread *m_worker = nullptr;
     std::function<void()> m_whenDone;
+    // Bumped whenever rows are filled anew, so a slower fill left over from
+    // before stops.
+    int m_fillGeneration = 0;
     QTimer *m_poll = nullptr;
 
     QComboBox *m_target = nullptr;

@@ -91,10 +91,11 @@ private slots:
         FakeScreenReader screen;
         CursorPoint cursorPoint;
         tools::ColourPicker picker(cursorPoint, screen, &owner);
+        RecordingUrlOpener urls;
         QList<QStringList> eager;
         for (const PageDecl &decl : pageTable()) {
             auto *page = new QWidget(&owner);
-            decl.build(PageContext{page, {editor, [](Command) {}}}, PageParts{picker});
+            decl.build(PageContext{page, {editor, [](Command) {}}}, PageParts{picker, urls});
             eager.append(describe(page));
         }
 

@@ -172,10 +172,16 @@ void ConvertCliTest::killedMidRunThenUndone()
     const qsizetype recorded = fixture::read(manifest).count('\n') - 1;
     QVERIFY2(recorded < kFiles, "the run finished before the kill");
 
-    // Every file is its old bytes or its new bytes, never anything between.
+    // Every file is its old bytes or its new bytes, never anything between;
+    // beside a file being replaced at the kill there may be the temporary
+    // its new bytes were going into, which undo removes.
     qsizetype converted = 0;
     const auto after = snapshot(m_root);
-    QCOMPARE(after.keys(), before.keys());
+    for (const QString &path : after.keys()) {
+        if (!before.contains(path)) {
+            QVERIFY2(before.contains(path.chopped(7)) && path.at(path.size() - 7) == u'.', qPrintable(path));
+        }
+    }
     for (auto i = before.cbegin(); i != before.cend(); ++i) {
         const QByteArray now = after.value(i.key());
         if (now == i.value())

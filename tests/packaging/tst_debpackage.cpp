@@ -88,6 +88,7 @@ void DebPackageTest::installedFiles_data()
 
     QTest::newRow("program") << QStringLiteral("usr/bin/tessavel") << true;
     QTest::newRow("template check, beside the program") << QStringLiteral("usr/bin/tessavel-check") << true;
+    QTest::newRow("command-line converter beside it") << QStringLiteral("usr/bin/tessavel-convert") << true;
     QTest::newRow("desktop entry, named by the application id")
         << QStringLiteral("usr/share/applications/") + appId() + QStringLiteral(".desktop") << false;
     QTest::newRow("metainfo, named by the application id")
