@@ -7,10 +7,17 @@
 
 namespace tessavel::checker {
 
-// The text of a template file: UTF-8 when every byte is valid UTF-8 (a BOM
-// is dropped), else GB18030, which covers GBK, when every byte decodes to a
-// real character; nullopt for anything else, never a guess with
-// replacement characters in it.
-std::optional<QString> decodeTemplateBytes(QByteArrayView bytes);
+// A template file's bytes read the way the converter reads them (BOM, pure
+// ASCII, strict UTF-8, strict GB18030, never a guess), or why they could
+// not be read and where the first byte that does not fit stands.
+struct TemplateText
+{
+    std::optional<QString> text;
+    qsizetype line = 1;
+    qsizetype column = 1;
+    QString why;
+};
+
+TemplateText readTemplateBytes(QByteArrayView bytes);
 
 } // namespace tessavel::checker

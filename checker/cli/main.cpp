@@ -52,13 +52,14 @@ void checkFile(const QString &path, const PhpLint &lint, Tally &tally)
         tally.anyError = true;
         return;
     }
-    const std::optional<QString> text = decodeTemplateBytes(file.readAll());
-    if (!text) {
-        print(stdout, path + u":1:1: error: 文件既不是 UTF-8 也不是 GBK/GB18030 编码，无法检查"_s);
+    const TemplateText read = readTemplateBytes(file.readAll());
+    if (!read.text) {
+        print(stdout, path + u':' + QString::number(read.line) + u':' + QString::number(read.column)
+                          + u": error: "_s + read.why);
         tally.anyError = true;
         return;
     }
-    for (const Problem &problem : checkTemplate(*text, lint)) {
+    for (const Problem &problem : checkTemplate(*read.text, lint)) {
         print(stdout, path + u':' + QString::number(problem.line) + u':' + QString::number(problem.column) + u": "_s
                           + severityKeyword(problem.severity) + u": "_s + problem.message);
         if (problem.severity == Severity::Error)

@@ -55,7 +55,8 @@ private slots:
                   "{pc:content action=\"lists\" catid=\"\" num=\"5\"}{/pc}\n");
         writeFile(m_dir.filePath(u"site/templates/sub/notes.txt"_s), "{/pc}\n");
         writeFile(m_dir.filePath(u"utf8.html"_s), "\xef\xbb\xbf\xe6\xa0\x87\xe9\xa2\x98{if $n% ==0}{/if}\n");
-        writeFile(m_dir.filePath(u"binary.html"_s), "\xff\xfe\x00\x80{/pc}");
+        writeFile(m_dir.filePath(u"broken.html"_s), "{/pc}\n<p>\xb1\xea\xcc\xe2\x80</p>\n");
+        writeFile(m_dir.filePath(u"binary.html"_s), "GIF89a\x01\x00\x00{/pc}");
     }
 
     void reportsAndExitStatus_data()
@@ -78,9 +79,12 @@ private slots:
             << QStringList{u"site/templates"_s} << 1
             << QStringList{u"site/templates/gbk.html:2:3: error: {/pc}前面没有对应的{pc:…}"_s,
                            u"site/templates/sub/warn.html:1:28: warning: 属性 catid 的值是空的，请填写；空值会让这个属性被忽略"_s};
-        QTest::newRow("neither UTF-8 nor GBK")
+        QTest::newRow("neither UTF-8 nor GBK: where the first odd byte is")
+            << QStringList{u"broken.html"_s} << 1
+            << QStringList{u"broken.html:2:6: error: 文件既不是 UTF-8 也不是 GBK/GB18030 编码，无法检查（无效字节 80 3C 2F 70（既不是 UTF-8 也不是 GBK））"_s};
+        QTest::newRow("binary, with NUL bytes")
             << QStringList{u"binary.html"_s} << 1
-            << QStringList{u"binary.html:1:1: error: 文件既不是 UTF-8 也不是 GBK/GB18030 编码，无法检查"_s};
+            << QStringList{u"binary.html:1:1: error: 这是二进制文件，不是模板，无法检查"_s};
     }
 
     void reportsAndExitStatus()
