@@ -14,9 +14,16 @@ AsyncPhpLint::AsyncPhpLint(QString program, int timeoutMs, QObject *parent)
 
 AsyncPhpLint::~AsyncPhpLint()
 {
-    // Killed here rather than by QProcess's own end, which would first wait
-    // for php to finish on its own.
     cancel();
+    // Killed runs not yet reaped go with this object; a killed process ends
+    // at once, so waiting for it here is brief.
+    for (QProcess *process : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+        process->disconnect(this);
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
 }
 
 void AsyncPhpLint::start(const QString &php)

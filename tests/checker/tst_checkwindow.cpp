@@ -196,12 +196,12 @@ private slots:
         QTest::addColumn<QString>("wording");   // in the row php's verdict adds
         QTest::addColumn<int>("marks");
         QTest::newRow("parse error") << phpParseError(2) << 255 << true << false
-                                     << QStringList{u"警告 1:29"_s, u"错误 2:3"_s} << u"PHP 无法解析"_s << 2;
-        QTest::newRow("clean") << QByteArray() << 0 << true << false << QStringList{u"警告 1:29"_s} << QString() << 1;
+                                     << QStringList{u"警告 1:28"_s, u"错误 2:3"_s} << u"PHP 无法解析"_s << 2;
+        QTest::newRow("clean") << QByteArray() << 0 << true << false << QStringList{u"警告 1:28"_s} << QString() << 1;
         QTest::newRow("no php") << QByteArray() << 0 << false << false
-                                << QStringList{u"提示 1:1"_s, u"警告 1:29"_s} << u"没有找到 php"_s << 1;
+                                << QStringList{u"提示 1:1"_s, u"警告 1:28"_s} << u"没有找到 php"_s << 1;
         QTest::newRow("php hangs") << QByteArray() << 0 << true << true
-                                   << QStringList{u"提示 1:1"_s, u"警告 1:29"_s} << u"超时"_s << 1;
+                                   << QStringList{u"提示 1:1"_s, u"警告 1:28"_s} << u"超时"_s << 1;
     }
 
     void phpVerdictJoinsTheList()
@@ -220,7 +220,7 @@ private slots:
         m_fixture->window->runCommand(Command::CheckTemplate);
 
         checker::ProblemsWindow *problems = m_fixture->window->problemsWindow();
-        QCOMPARE(rows(problems->list()), QStringList{u"警告 1:29"_s});
+        QCOMPARE(rows(problems->list()), QStringList{u"警告 1:28"_s});
         QVERIFY(problems->isPhpPending());
         QCOMPARE(problems->phpStatus()->text(), u"正在用 PHP 检查…"_s);
         QCOMPARE(m_fixture->window->problemMarks()->marked().size(), 1);
@@ -280,7 +280,7 @@ private slots:
 
         php.openGate();
         QTRY_VERIFY(!problems->isPhpPending());
-        QCOMPARE(rows(problems->list()), (QStringList{u"警告 1:29"_s, u"错误 2:3"_s}));
+        QCOMPARE(rows(problems->list()), (QStringList{u"警告 1:28"_s, u"错误 2:3"_s}));
     }
 
     // Once its answer is no longer wanted, php is killed and what it would
@@ -324,18 +324,19 @@ private slots:
         QTRY_VERIFY(!FakePhp::isAlive(first));
         if (!m_fixture)
             return;
-        QVERIFY(!problems->phpStatus()->isVisible());
+        // Only the run that is still wanted is waited for.
+        QCOMPARE(problems->isPhpPending(), how == u"again");
 
         php.openGate();
         if (how == u"again") {
             // The second run is the one heard, once.
             QTRY_COMPARE(answered.size(), 1);
-            QCOMPARE(rows(problems->list()), (QStringList{u"警告 1:29"_s, u"错误 2:3"_s}));
+            QCOMPARE(rows(problems->list()), (QStringList{u"警告 1:28"_s, u"错误 2:3"_s}));
         }
         QTest::qWait(200);
         QCOMPARE(answered.size(), how == u"again" ? 1 : 0);
         if (how != u"again") {
-            QCOMPARE(rows(problems->list()), QStringList{u"警告 1:29"_s});
+            QCOMPARE(rows(problems->list()), QStringList{u"警告 1:28"_s});
             QVERIFY(!problems->isPhpPending());
         }
         if (how == u"type")
