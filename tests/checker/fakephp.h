@@ -6,12 +6,15 @@
 // with a sleep.
 
 #include <QDir>
+#include <QtGlobal>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <signal.h>
+#endif
 
 namespace tessavel::testing {
 
@@ -59,7 +62,13 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+#ifdef Q_OS_WIN
+    static constexpr bool kRuns = false; // a shell script is no program there
+    static bool isAlive(qint64) { return false; }
+#else
+    static constexpr bool kRuns = true;
     static bool isAlive(qint64 pid) { return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH; }
+#endif
 
 private:
     QTemporaryDir m_dir;

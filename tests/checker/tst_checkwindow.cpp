@@ -172,6 +172,8 @@ private slots:
 
     void noProblemsSaysSo()
     {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
         OutputEditor *editor = m_fixture->editor();
         editor->setPlainText(u"{loop $data $r}{$r[title]}{/loop}"_s);
         m_fixture->window->runCommand(Command::CheckTemplate);
@@ -206,6 +208,8 @@ private slots:
 
     void phpVerdictJoinsTheList()
     {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
         QFETCH(QByteArray, answer);
         QFETCH(int, exitCode);
         QFETCH(bool, present);
@@ -248,6 +252,8 @@ private slots:
     // and the list says what it waits for.
     void windowStaysLiveWhilePhpRuns()
     {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
         const FakePhp php(phpParseError(2), 255);
         m_fixture->window->setPhp(php.program(), 10000);
         OutputEditor *editor = m_fixture->editor();
@@ -296,6 +302,8 @@ private slots:
 
     void phpIsStoppedWhenNoLongerWanted()
     {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
         QFETCH(QString, how);
         const FakePhp php(phpParseError(2), 255);
         m_fixture->window->setPhp(php.program(), 10000);

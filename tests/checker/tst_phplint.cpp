@@ -238,6 +238,8 @@ private slots:
 
     void bothRunnersAgree()
     {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
         QFETCH(QString, program);
         QFETCH(QByteArray, answer);
         QFETCH(int, exitCode);
@@ -275,6 +277,8 @@ private slots:
 
     void asyncRunEndedEarly()
     {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
         QFETCH(QString, how);
         const FakePhp fake(phpParseError(1), 255);
         auto lint = std::make_unique<AsyncPhpLint>(fake.program(), 10000);
