@@ -78,9 +78,9 @@ bool sameProblem(const Problem &a, const Problem &b)
 
 void ProblemsWindow::showProblems(const QString &text, const Problems &problems, bool phpPending)
 {
-    // Only a list that still holds (not outdated) has a row worth keeping.
+    // The row the user chose, if the list still holds (not outdated).
     std::optional<Problem> current;
-    if (!m_outdated && m_list->currentItem()) {
+    if (!m_outdated && m_list->currentItem() && m_list->currentItem()->isSelected()) {
         const int index = m_list->currentItem()->data(0, Qt::UserRole).toInt();
         if (index >= 0 && index < m_problems.size())
             current = m_problems[index];

@@ -289,6 +289,31 @@ private slots:
         QCOMPARE(rows(problems->list()), (QStringList{u"警告 1:28"_s, u"错误 2:3"_s}));
     }
 
+    // PHP's verdict may land above the row the user is on; the row stays
+    // chosen, and the editor's selection stays as it was.
+    void chosenRowStaysWhenPhpAnswers()
+    {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
+        const FakePhp php(phpParseError(1), 255);
+        m_fixture->window->setPhp(php.program(), 10000);
+        OutputEditor *editor = m_fixture->editor();
+        editor->setPlainText(kForPhp);
+        m_fixture->window->runCommand(Command::CheckTemplate);
+        QTreeWidget *list = m_fixture->window->problemsWindow()->list();
+        QTRY_VERIFY(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+        const QString chosen = editor->textCursor().selectedText();
+        QCOMPARE(chosen, u"catid=\"\""_s);
+
+        php.openGate();
+        QTRY_VERIFY(!m_fixture->window->problemsWindow()->isPhpPending());
+        QCOMPARE(rows(list), (QStringList{u"错误 1:1"_s, u"警告 1:28"_s}));
+        QCOMPARE(list->currentItem(), list->topLevelItem(1));
+        QVERIFY(list->currentItem()->isSelected());
+        QCOMPARE(editor->textCursor().selectedText(), chosen);
+    }
+
     // Once its answer is no longer wanted, php is killed and what it would
     // have said never reaches the list or the marks.
     void phpIsStoppedWhenNoLongerWanted_data()
