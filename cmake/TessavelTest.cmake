@@ -1,12 +1,15 @@
 # tessavel_add_test(<name> SOURCES <files...> LIBS <targets...>
-#                   [XSERVER | OPENBOX | WESTON | XWAYLAND])
+#                   [XSERVER | OPENBOX | XFWM4 | WESTON | XWAYLAND])
 #
 # Tests without a display option run on Qt's offscreen platform and need no
 # display. XSERVER tests need a real X server: they run under
 # scripts/with-xvfb, which starts a private Xvfb for the one test, so
 # clipboard owners and screen contents never leak from one test into the
 # next. OPENBOX tests get a 1920x1080 Xvfb with openbox as window manager
-# (scripts/with-openbox); WESTON tests run natively on a private headless
+# (scripts/with-openbox), XFWM4 tests the same with xfwm4 on a private
+# session bus (scripts/with-xfwm4); both are told the manager's _NET_WM_NAME
+# in TESSAVEL_WINDOW_MANAGER, so one source can serve both and know which
+# one it met. WESTON tests run natively on a private headless
 # weston (scripts/with-weston), XWAYLAND ones on its Xwayland. SESSION_BUS
 # gives a WESTON or XWAYLAND test a private session bus that starts no
 # service (tests/support/private-bus.conf), for a fake portal.
@@ -14,18 +17,26 @@
 # In the Windows build the tests run under Wine (cmake/WindowsTest.cmake);
 # tests that look at a display server themselves are not built there.
 function(tessavel_add_test name)
-    cmake_parse_arguments(ARG "XSERVER;OPENBOX;WESTON;XWAYLAND;SESSION_BUS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XSERVER;OPENBOX;XFWM4;WESTON;XWAYLAND;SESSION_BUS" "" "SOURCES;LIBS" ${ARGN})
     if(WIN32)
-        if(NOT (ARG_XSERVER OR ARG_OPENBOX OR ARG_WESTON OR ARG_XWAYLAND))
+        if(NOT (ARG_XSERVER OR ARG_OPENBOX OR ARG_XFWM4 OR ARG_WESTON OR ARG_XWAYLAND))
             tessavel_add_wine_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
         endif()
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-    if(ARG_OPENBOX)
+    if(ARG_OPENBOX OR ARG_XFWM4)
+        if(ARG_OPENBOX)
+            set(manager openbox)
+            set(manager_name Openbox)
+        else()
+            set(manager xfwm4)
+            set(manager_name Xfwm4)
+        endif()
+        target_compile_definitions(${name} PRIVATE TESSAVEL_WINDOW_MANAGER="${manager_name}")
         add_test(NAME ${name}
-                 COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-openbox $<TARGET_FILE:${name}>)
+                 COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-${manager} $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES
             LABELS "xserver;desktop"
             ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=1;LC_ALL=C.UTF-8")

@@ -1,8 +1,10 @@
-// The three windows under a real window manager (openbox on a 1920x1080
-// screen): where their outer frames stand, which title-bar actions the
-// manager offers, drag anywhere through the manager's own move, and the
-// modal About window holding the main window. Frames are measured with the
-// X tools, not through Qt.
+// The three windows under a real window manager on a 1920x1080 screen:
+// where their outer frames stand, which title-bar actions the manager
+// offers, drag anywhere through the manager's own move, and the modal About
+// window holding the main window. Frames are measured with the X tools, not
+// through Qt. Built once per manager: TESSAVEL_WINDOW_MANAGER names the one
+// the test runs under (openbox, xfwm4), whose frames differ in size and
+// which differ in what they make of the Motif hints.
 
 #include "aboutwindow.h"
 #include "contactwindow.h"
@@ -17,10 +19,19 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include <string_view>
+
 using namespace tessavel;
 using namespace tessavel::testing;
 
 namespace {
+
+constexpr std::string_view expectedManager = TESSAVEL_WINDOW_MANAGER;
+
+// openbox gives every resizable window a maximise button and every normal
+// window a minimise button whatever the Motif hints say; it honours them
+// only for size and move. xfwm4 takes the buttons from the hints.
+constexpr bool managerHonoursMotifFunctions = expectedManager != "Openbox";
 
 enum class Info { About, Contact };
 
@@ -39,9 +50,20 @@ std::optional<QRect> settledFrame(const QWidget *window)
     return std::nullopt;
 }
 
-QString describe(const QRect &r)
+// The frame and the manager's extents (left, right, top, bottom), which
+// differ from one manager to the next.
+QString describe(const QWidget *window, const QRect &r)
 {
-    return QStringLiteral("frame %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    const QMargins e = frameExtents(window).value_or(QMargins());
+    return QStringLiteral("frame %1,%2 %3x%4, extents %5,%6,%7,%8")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(e.left())
+        .arg(e.right())
+        .arg(e.top())
+        .arg(e.bottom());
 }
 
 bool centredWithinOnePixel(const QRect &frame, const QRect &area)
@@ -81,9 +103,8 @@ private:
 
 void WindowManagerTest::initTestCase()
 {
-    QVERIFY2(!runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                  .contains(QStringLiteral("not found")),
-             "no window manager on this display");
+    // The expectations below depend on which manager this is.
+    QCOMPARE(windowManagerName(), QString::fromUtf8(expectedManager.data(), qsizetype(expectedManager.size())));
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080));
 }
 
@@ -115,12 +136,11 @@ QWidget *WindowManagerTest::openInfo(Info kind)
 void WindowManagerTest::mainWindowCentredByOuterFrame()
 {
     const std::optional<QRect> frame = settledFrame(m_fixture->window.get());
-    QVERIFY2(frame, "openbox never framed the main window");
+    QVERIFY2(frame, "the window manager never framed the main window");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const std::optional<QMargins> extents = frameExtents(m_fixture->window.get());
-    qInfo("main window: %s, extents %d,%d,%d,%d (left, right, top, bottom), area %dx%d", qPrintable(describe(*frame)),
-          extents->left(), extents->right(), extents->top(), extents->bottom(), area.width(), area.height());
-    QVERIFY2(centredWithinOnePixel(*frame, area), qPrintable(describe(*frame)));
+    const QString described = describe(m_fixture->window.get(), *frame);
+    qInfo("main window: %s, area %dx%d", qPrintable(described), area.width(), area.height());
+    QVERIFY2(centredWithinOnePixel(*frame, area), qPrintable(described));
     // Qt's idea of the frame agrees with the manager's.
     QCOMPARE(m_fixture->window->frameGeometry(), *frame);
 }
@@ -138,10 +158,11 @@ void WindowManagerTest::infoWindowCentredByOuterFrame()
     QWidget *window = openInfo(kind);
     QVERIFY(window);
     const std::optional<QRect> frame = settledFrame(window);
-    QVERIFY2(frame, "openbox never framed the window");
-    qInfo("%s", qPrintable(describe(*frame)));
+    QVERIFY2(frame, "the window manager never framed the window");
+    const QString described = describe(window, *frame);
+    qInfo("%s", qPrintable(described));
     QVERIFY2(centredWithinOnePixel(*frame, QGuiApplication::primaryScreen()->availableGeometry()),
-             qPrintable(describe(*frame)));
+             qPrintable(described));
 }
 
 void WindowManagerTest::titleBarActions_data()
@@ -176,20 +197,19 @@ void WindowManagerTest::titleBarActions()
     QCOMPARE(motif[2] & (DecorTitle | DecorMenu | DecorMinimise | DecorMaximise),
              quint32(DecorTitle | DecorMenu | (minimise ? quint32(DecorMinimise) : 0u)));
 
-    // What the manager grants. openbox gives every resizable window a
-    // maximise button and every normal window a minimise button whatever
-    // the Motif hints say; it honours them only for size and move.
+    // What the manager grants.
     const QStringList actions = atomList(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
     qInfo("%s", qPrintable(actions.join(u' ')));
     QVERIFY(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
     QVERIFY(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")));
     QCOMPARE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), resizable);
-    if (!minimise)
+    if (!minimise && !managerHonoursMotifFunctions)
         QEXPECT_FAIL("", "openbox offers minimise on every normal window", Continue);
     QCOMPARE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), minimise);
-    if (resizable)
+    if (resizable && !managerHonoursMotifFunctions)
         QEXPECT_FAIL("", "openbox offers maximise on every resizable window", Continue);
-    QVERIFY(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")));
+    QVERIFY(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"))
+            && !actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")));
 }
 
 void WindowManagerTest::labelDragMovesThroughTheWindowManager()

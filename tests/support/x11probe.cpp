@@ -89,6 +89,19 @@ QList<quint32> numberList(const QWidget *window, const QString &property)
     return numbers;
 }
 
+QString windowManagerName()
+{
+    const QRegularExpression id(QStringLiteral("window id # (0x[0-9a-fA-F]+)"));
+    const QRegularExpressionMatch check =
+        id.match(runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}));
+    if (!check.hasMatch())
+        return {};
+    const QRegularExpression name(QStringLiteral("= \"(.*)\""));
+    const QRegularExpressionMatch named = name.match(
+        runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), check.captured(1), QStringLiteral("_NET_WM_NAME")}));
+    return named.hasMatch() ? named.captured(1) : QString();
+}
+
 bool xdotool(const QStringList &arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;

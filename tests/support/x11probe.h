@@ -36,6 +36,10 @@ QStringList atomList(const QWidget *window, const QString &property);
 // e.g. _MOTIF_WM_HINTS.
 QList<quint32> numberList(const QWidget *window, const QString &property);
 
+// The _NET_WM_NAME of the window manager's check window, e.g. "Openbox";
+// empty when no manager is running.
+QString windowManagerName();
+
 // Drives the real pointer through the X server's XTEST extension.
 bool xdotool(const QStringList &arguments);
 
