@@ -13,20 +13,18 @@
 #include "menubar.h"
 #include "outputeditor.h"
 #include "pagetable.h"
+#include "editorcheck.h"
 #include "problemmarks.h"
 #include "problemswindow.h"
-#include "processphplint.h"
 #include "sitelinks.h"
 #include "tabcontrol.h"
 #include "tabtooltip.h"
-#include "templatechecker.h"
 #include "textjoin.h"
 #include "urlopener.h"
 #include "weblinks.h"
 #include "windowplacement.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -199,29 +197,26 @@ void MainWindow::runCommand(Command command)
     }
 }
 
-void MainWindow::setPhpLint(std::unique_ptr<checker::PhpLint> lint)
+void MainWindow::setPhp(const QString &program, int timeoutMs)
 {
-    m_phpLint = std::move(lint);
+    m_phpProgram = program;
+    m_phpTimeoutMs = timeoutMs;
+    if (m_check)
+        m_check->setPhp(program, timeoutMs);
 }
 
 void MainWindow::checkTemplate()
 {
-    if (!m_phpLint)
-        m_phpLint = std::make_unique<checker::ProcessPhpLint>();
-    if (!m_problems) {
+    if (!m_check) {
         m_problemMarks = new checker::ProblemMarks(m_editor);
         // A window of its own, not modal, that goes with the main window.
         m_problems = new checker::ProblemsWindow(this);
         connect(m_problems, &checker::ProblemsWindow::problemChosen, this, &MainWindow::showProblem);
-        connect(m_editor, &QPlainTextEdit::textChanged, m_problems, &checker::ProblemsWindow::markOutdated);
         placeBeside(m_problems);
+        m_check = new checker::EditorCheck(m_editor, m_problems, m_problemMarks, this);
+        m_check->setPhp(m_phpProgram, m_phpTimeoutMs);
     }
-    const QString text = m_editor->toPlainText();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const checker::Problems problems = checker::checkTemplate(text, *m_phpLint);
-    QGuiApplication::restoreOverrideCursor();
-    m_problemMarks->show(problems);
-    m_problems->showProblems(text, problems);
+    m_check->run();
     m_problems->show();
     m_problems->raise();
 }

@@ -3,10 +3,9 @@
 #include "command.h"
 #include "cursorpoint.h"
 #include "desktop.h"
+#include "phplintcommand.h"
 
 #include <QMainWindow>
-
-#include <memory>
 
 namespace tessavel {
 
@@ -14,7 +13,7 @@ class OutputEditor;
 class TabControl;
 
 namespace checker {
-class PhpLint;
+class EditorCheck;
 class ProblemMarks;
 class ProblemsWindow;
 struct Problem;
@@ -51,14 +50,17 @@ public:
     // Opens centred by its outer frame on the screen that holds the pointer.
     void showCentred();
 
-    // "检查模板": checks the editor's text, lists and marks the problems.
+    // "检查模板": checks the editor's text, lists and marks the problems;
+    // PHP's verdict follows when php answers, without holding up the window.
     void checkTemplate();
     // The list of the last check, or nullptr before the first.
     checker::ProblemsWindow *problemsWindow() const { return m_problems; }
     // The marks of the last check in the editor, or nullptr before it.
     checker::ProblemMarks *problemMarks() const { return m_problemMarks; }
-    // Where "检查模板" gets PHP's verdict; php on the PATH unless replaced.
-    void setPhpLint(std::unique_ptr<checker::PhpLint> lint);
+    // The running check, or nullptr before the first.
+    checker::EditorCheck *editorCheck() const { return m_check; }
+    // What "检查模板" runs as `php -l`: php on the PATH unless replaced.
+    void setPhp(const QString &program, int timeoutMs);
 
 private:
     void buildFrame();
@@ -72,7 +74,9 @@ private:
     OutputEditor *m_editor = nullptr;
     TabControl *m_tabs = nullptr;
     tools::ColourPicker *m_picker = nullptr;
-    std::unique_ptr<checker::PhpLint> m_phpLint;
+    QString m_phpProgram = QStringLiteral("php");
+    int m_phpTimeoutMs = checker::kPhpLintTimeoutMs;
+    checker::EditorCheck *m_check = nullptr;
     checker::ProblemMarks *m_problemMarks = nullptr;
     checker::ProblemsWindow *m_problems = nullptr;
 };

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "phplint.h"
+#include "phplintcommand.h"
 
 namespace tessavel::checker {
 
 // Runs `php -l` in its own process on the text, fed through standard input,
-// with a time limit. -l only parses: nothing of the text is run.
+// and waits for its verdict within a time limit: for the command line, which
+// has nothing else to do meanwhile. A window asks AsyncPhpLint instead.
 class ProcessPhpLint final : public PhpLint
 {
 public:
     // program: "php" looks the interpreter up on PATH.
-    explicit ProcessPhpLint(QString program = QStringLiteral("php"), int timeoutMs = 10000);
+    explicit ProcessPhpLint(QString program = QStringLiteral("php"), int timeoutMs = kPhpLintTimeoutMs);
 
     PhpLintResult lint(const QString &php) const override;
 

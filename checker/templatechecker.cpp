@@ -351,18 +351,19 @@ Problems checkTemplate(QStringView text)
     return toProblems(lines, TemplateCheck(text, lines).run());
 }
 
-Problems checkTemplate(QStringView text, const PhpLint &lint)
+bool wantsPhpVerdict(const Problems &problems)
 {
-    Problems problems = checkTemplate(text);
     // PHP stops at its first error, which is then most often one already
     // listed; its verdict is worth having only on text that passed.
-    if (hasError(problems))
-        return problems;
-    const PhpLintResult result = lint.lint(compileTemplate(text));
+    return !hasError(problems);
+}
+
+Problems withPhpVerdict(QStringView text, Problems problems, const PhpLintResult &result)
+{
     const LineIndex lines(text);
     switch (result.outcome) {
     case PhpLintResult::Outcome::Clean:
-        break;
+        return problems;
     case PhpLintResult::Outcome::SyntaxError: {
         // The compiled text keeps every line where it was, so PHP's line is
         // the template's; the problem covers that line up to its end.
@@ -391,6 +392,14 @@ Problems checkTemplate(QStringView text, const PhpLint &lint)
     std::stable_sort(problems.begin(), problems.end(),
                      [](const Problem &a, const Problem &b) { return a.offset < b.offset; });
     return problems;
+}
+
+Problems checkTemplate(QStringView text, const PhpLint &lint)
+{
+    Problems problems = checkTemplate(text);
+    if (!wantsPhpVerdict(problems))
+        return problems;
+    return withPhpVerdict(text, std::move(problems), lint.lint(compileTemplate(text)));
 }
 
 } // namespace tessavel::checker

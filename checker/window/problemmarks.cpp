@@ -62,7 +62,7 @@ private:
 } // namespace
 
 ProblemMarks::ProblemMarks(QPlainTextEdit *editor)
-    : QObject(editor), m_editor(editor)
+    : QObject(editor), m_editor(editor), m_viewport(editor->viewport())
 {
     m_layer = new MarkLayer(editor->viewport(), [this](QWidget *layer) { paintMarks(layer); });
     m_layer->hide();
@@ -96,8 +96,10 @@ void ProblemMarks::clear()
 
 bool ProblemMarks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor->viewport() && event->type() == QEvent::Resize)
-        m_layer->setGeometry(m_editor->viewport()->rect());
+    // The viewport kept from the start, not asked of the editor: it still
+    // sends events while the editor around it is being destroyed.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
+        m_layer->setGeometry(m_viewport->rect());
     return QObject::eventFilter(watched, event);
 }
 

@@ -37,6 +37,7 @@ private:
     void paintMarks(QWidget *layer) const;
 
     QPlainTextEdit *m_editor;
+    QWidget *m_viewport;
     QWidget *m_layer;
     Problems m_marked;
 };

@@ -2,10 +2,14 @@
 
 #include "escapecloses.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace tessavel::checker {
 
@@ -38,6 +42,11 @@ ProblemsWindow::ProblemsWindow(QWidget *parent)
     m_summary->setObjectName(u"problemSummary"_s);
     m_summary->setTextFormat(Qt::PlainText);
 
+    m_phpStatus = new QLabel(u"正在用 PHP 检查…"_s, this);
+    m_phpStatus->setObjectName(u"phpStatus"_s);
+    m_phpStatus->setTextFormat(Qt::PlainText);
+    m_phpStatus->hide();
+
     m_list = new QTreeWidget(this);
     m_list->setObjectName(u"problemList"_s);
     m_list->setRootIsDecorated(false);
@@ -51,14 +60,31 @@ ProblemsWindow::ProblemsWindow(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
+    layout->addWidget(m_phpStatus);
     layout->addWidget(m_list, 1);
     // Keeps the summary at the top when there is no list below it.
     layout->addStretch();
     addEscapeCloses(this);
 }
 
-void ProblemsWindow::showProblems(const QString &text, const Problems &problems)
+namespace {
+
+bool sameProblem(const Problem &a, const Problem &b)
 {
+    return a.offset == b.offset && a.length == b.length && a.severity == b.severity && a.message == b.message;
+}
+
+} // namespace
+
+void ProblemsWindow::showProblems(const QString &text, const Problems &problems, bool phpPending)
+{
+    // The row the user chose, if the list still holds (not outdated).
+    std::optional<Problem> current;
+    if (!m_outdated && m_list->currentItem() && m_list->currentItem()->isSelected()) {
+        const int index = m_list->currentItem()->data(0, Qt::UserRole).toInt();
+        if (index >= 0 && index < m_problems.size())
+            current = m_problems[index];
+    }
     m_problems = problems;
     m_outdated = false;
     m_list->clear();
@@ -88,14 +114,41 @@ void ProblemsWindow::showProblems(const QString &text, const Problems &problems)
             counts.append(u"%1 个提示"_s.arg(notes));
         m_summary->setText(u"发现 "_s + counts.join(u"、"_s) + u"。选中一行，编辑框会选中相应的文字。"_s);
     }
+    m_phpPending = phpPending;
+    m_phpStatus->setVisible(phpPending);
     m_list->setVisible(!problems.isEmpty());
-    if (!problems.isEmpty())
-        m_list->setCurrentItem(m_list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    if (problems.isEmpty())
+        return;
+    qsizetype row = 0;
+    if (current) {
+        const auto same = std::find_if(problems.cbegin(), problems.cend(),
+                                       [&](const Problem &problem) { return sameProblem(problem, *current); });
+        if (same != problems.cend())
+            row = same - problems.cbegin();
+    }
+    m_list->setCurrentItem(m_list->topLevelItem(int(row)), 0,
+                           current ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                   : QItemSelectionModel::NoUpdate);
+}
+
+void ProblemsWindow::dropPhpPending()
+{
+    m_phpPending = false;
+    m_phpStatus->hide();
+}
+
+void ProblemsWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void ProblemsWindow::markOutdated()
 {
-    if (m_outdated || m_problems.isEmpty())
+    const bool wasPending = m_phpPending;
+    dropPhpPending();
+    if (m_outdated || (m_problems.isEmpty() && !wasPending))
         return;
     m_outdated = true;
     m_list->setEnabled(false);

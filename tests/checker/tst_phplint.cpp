@@ -1,21 +1,29 @@
+#include "asyncphplint.h"
 #include "contenttags.h"
+#include "fakephp.h"
 #include "functiontags.h"
 #include "globaltags.h"
 #include "listtags.h"
 #include "pagedlistgenerator.h"
+#include "phplintcommand.h"
 #include "problemcodes.h"
 #include "processphplint.h"
 #include "templatechecker.h"
 #include "templatecompiler.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace tessavel;
 using namespace tessavel::checker;
+using tessavel::testing::FakePhp;
+using tessavel::testing::phpParseError;
 using tessavel::testing::problemCodes;
 
 namespace {
@@ -40,6 +48,30 @@ public:
 private:
     PhpLintResult m_result;
 };
+
+// One verdict in a form QCOMPARE shows plainly.
+QString described(const PhpLintResult &result)
+{
+    static constexpr const char *kOutcomes[] = {"clean", "syntax error", "unavailable", "timed out", "failed"};
+    return QString::fromLatin1(kOutcomes[int(result.outcome)])
+        + (result.line > 0 ? u" on line "_s + QString::number(result.line) : QString());
+}
+
+// Asks an AsyncPhpLint and waits in the event loop for its one answer.
+std::optional<PhpLintResult> askAsync(AsyncPhpLint &lint, const QString &php)
+{
+    std::optional<PhpLintResult> answer;
+    int answers = 0;
+    QObject::connect(&lint, &AsyncPhpLint::finished, &lint, [&](const PhpLintResult &result) {
+        answer = result;
+        ++answers;
+    });
+    lint.start(php);
+    if (!QTest::qWaitFor([&] { return answers > 0; }, 20000))
+        return std::nullopt;
+    QTest::qWait(50); // a second answer would be a fault
+    return answers == 1 ? answer : std::nullopt;
+}
 
 QString joined(Snippet snippet)
 {
@@ -146,29 +178,134 @@ private slots:
         QCOMPARE(lint.calls, 1);
     }
 
-    // The real runner without php on the path, and with a php that hangs.
-    void processRunnerWithoutPhp()
+    // What php's exit and output mean, whichever runner read them.
+    void verdictOfPhpsOutput_data()
     {
-        const ProcessPhpLint lint(u"/nonexistent/php"_s);
-        QCOMPARE(int(lint.lint(u"<?php echo 1;"_s).outcome), int(PhpLintResult::Outcome::Unavailable));
-        const ProcessPhpLint notOnPath(u"tessavel-no-such-php"_s);
-        QCOMPARE(int(notOnPath.lint(u"<?php echo 1;"_s).outcome), int(PhpLintResult::Outcome::Unavailable));
+        QTest::addColumn<bool>("normalExit");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("clean") << true << 0 << QByteArray("No syntax errors detected in Standard input code") << u"clean"_s << QString();
+        QTest::newRow("parse error") << false << 255
+                                     << QByteArray("PHP Parse error:  syntax error, unexpected end of file in Standard input code on line 7\n"
+                                                   "Errors parsing Standard input code")
+                                     << u"syntax error on line 7"_s << u"syntax error, unexpected end of file"_s;
+        QTest::newRow("fatal error, older php") << true << 255
+                                                << QByteArray("Fatal error: Cannot redeclare f() in - on line 3")
+                                                << u"syntax error on line 3"_s << u"Cannot redeclare f()"_s;
+        QTest::newRow("something else") << true << 1 << QByteArray("  Could not open input file  ") << u"failed"_s
+                                        << u"Could not open input file"_s;
+        QTest::newRow("crashed") << false << 0 << QByteArray() << u"failed"_s << QString();
     }
 
-    void processRunnerTimesOut()
+    void verdictOfPhpsOutput()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString script = dir.filePath(u"php"_s);
-        QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nexec sleep 30\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const ProcessPhpLint lint(script, 300);
-        QCOMPARE(int(lint.lint(u"<?php echo 1;"_s).outcome), int(PhpLintResult::Outcome::TimedOut));
+        QFETCH(bool, normalExit);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        QFETCH(QString, expected);
+        QFETCH(QString, message);
+        const PhpLintResult result = phpLintVerdict(normalExit, exitCode, output);
+        QCOMPARE(described(result), expected);
+        QCOMPARE(result.message, message);
+    }
+
+    // The waiting runner and the one that answers from the event loop drive
+    // the same php the same way and come to the same verdict.
+    void bothRunnersAgree_data()
+    {
+        QTest::addColumn<QString>("program"); // "" for the fake below
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("hang");
+        QTest::addColumn<QString>("php");
+        QTest::addColumn<QString>("expected");
+        const QString php = QStandardPaths::findExecutable(u"php"_s);
+        QTest::newRow("real php, clean") << php << QByteArray() << 0 << false << u"<?php echo 1;"_s << u"clean"_s;
+        QTest::newRow("real php, parse error") << php << QByteArray() << 0 << false << u"<?php\n\necho 1 2;"_s
+                                               << u"syntax error on line 3"_s;
+        QTest::newRow("no such file") << u"/nonexistent/php"_s << QByteArray() << 0 << false << u"<?php"_s
+                                      << u"unavailable"_s;
+        QTest::newRow("not on PATH") << u"tessavel-no-such-php"_s << QByteArray() << 0 << false << u"<?php"_s
+                                     << u"unavailable"_s;
+        QTest::newRow("fake, parse error") << QString() << phpParseError(2) << 255 << false << u"<?php"_s
+                                           << u"syntax error on line 2"_s;
+        QTest::newRow("fake, odd failure") << QString() << QByteArray("Segmentation fault") << 139 << false
+                                           << u"<?php"_s << u"failed"_s;
+        QTest::newRow("fake that hangs") << QString() << QByteArray() << 0 << true << u"<?php"_s << u"timed out"_s;
+    }
+
+    void bothRunnersAgree()
+    {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
+        QFETCH(QString, program);
+        QFETCH(QByteArray, answer);
+        QFETCH(int, exitCode);
+        QFETCH(bool, hang);
+        QFETCH(QString, php);
+        QFETCH(QString, expected);
+        const FakePhp fake(answer, exitCode, hang);
+        fake.openGate();
+        if (program.isEmpty())
+            program = fake.program();
+        const int timeoutMs = hang ? 300 : 10000;
+
+        QCOMPARE(described(ProcessPhpLint(program, timeoutMs).lint(php)), expected);
+        AsyncPhpLint async(program, timeoutMs);
+        const std::optional<PhpLintResult> result = askAsync(async, php);
+        QVERIFY2(result, "no single answer");
+        QCOMPARE(described(*result), expected);
+        QVERIFY(!async.isRunning());
+        if (program == fake.program())
+            QCOMPARE(QString::fromUtf8(fake.input()), php); // the text went in whole
+        // A php that did not answer in time is gone, not left running.
+        for (const qint64 pid : fake.pids())
+            QTRY_VERIFY(!FakePhp::isAlive(pid));
+    }
+
+    // Whatever ends a run early, its php is killed and its answer never
+    // comes; only the run after it answers.
+    void asyncRunEndedEarly_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancelled") << u"cancel"_s;
+        QTest::newRow("started again") << u"restart"_s;
+        QTest::newRow("runner gone") << u"destroy"_s;
+    }
+
+    void asyncRunEndedEarly()
+    {
+        if (!FakePhp::kRuns)
+            QSKIP("the stand-in php is a shell script");
+        QFETCH(QString, how);
+        const FakePhp fake(phpParseError(1), 255);
+        auto lint = std::make_unique<AsyncPhpLint>(fake.program(), 10000);
+        QSignalSpy answers(lint.get(), &AsyncPhpLint::finished);
+        lint->start(u"<?php"_s);
+        QTRY_COMPARE(fake.pids().size(), 1);
+        QVERIFY(lint->isRunning());
+        const qint64 first = fake.pids().first();
+
+        if (how == u"cancel")
+            lint->cancel();
+        else if (how == u"restart")
+            lint->start(u"<?php"_s);
+        else
+            lint.reset();
+        QTRY_VERIFY(!FakePhp::isAlive(first));
+        fake.openGate();
+        if (how == u"restart") {
+            QTRY_COMPARE(answers.size(), 1);
+            QCOMPARE(fake.pids().size(), 2);
+        }
+        QTest::qWait(200);
+        QCOMPARE(answers.size(), how == u"restart" ? 1 : 0);
+        if (lint)
+            QVERIFY(!lint->isRunning());
     }
 };
 
-QTEST_APPLESS_MAIN(PhpLintCheck)
+QTEST_GUILESS_MAIN(PhpLintCheck)
 #include "tst_phplint.moc"
