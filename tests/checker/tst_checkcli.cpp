@@ -56,7 +56,7 @@ private slots:
         writeFile(m_dir.filePath(u"site/templates/sub/notes.txt"_s), "{/pc}\n");
         writeFile(m_dir.filePath(u"utf8.html"_s), "\xef\xbb\xbf\xe6\xa0\x87\xe9\xa2\x98{if $n% ==0}{/if}\n");
         writeFile(m_dir.filePath(u"broken.html"_s), "{/pc}\n<p>\xb1\xea\xcc\xe2\x80</p>\n");
-        writeFile(m_dir.filePath(u"binary.html"_s), "GIF89a\x01\x00\x00{/pc}");
+        writeFile(m_dir.filePath(u"binary.html"_s), QByteArray("GIF89a\x01\x00\x00{/pc}", 14));
     }
 
     void reportsAndExitStatus_data()
