@@ -63,7 +63,7 @@ void WindowsCodecTest::decode_data()
     row("gbk: ascii", gbk) << bytesOf("{pc:content}\r\n") << QStringLiteral("{pc:content}\r\n")
                            << qsizetype(-1);
     row("gbk: chinese", gbk) << bytesOf("\xd6\xd0\xce\xc4") << QStringLiteral("中文") << qsizetype(-1);
-    row("gbk: nul kept", gbk) << bytesOf("a\0b") << QString(u"a\0b", 3) << qsizetype(-1);
+    row("gbk: nul kept", gbk) << bytesOf("a\0b") << QStringView(u"a\0b", 3).toString() << qsizetype(-1);
     // 936 gives the single byte 0x80 the euro sign.
     row("gbk: euro", gbk) << bytesOf("\x80") << QStringLiteral("€") << qsizetype(-1);
     row("gbk: lead byte cut off at the end", gbk) << bytesOf("ab\xd6\xd0\xce") << QString() << qsizetype(4);
@@ -125,14 +125,14 @@ void WindowsCodecTest::encode_data()
     row("gbk: emoji is one character", gbk) << QStringLiteral("中文😀x") << QByteArray() << qsizetype(2);
     // The system's default character is '?': one in the text is no loss.
     row("gbk: question mark itself", gbk) << QStringLiteral("?") << bytesOf("?") << qsizetype(-1);
-    row("gbk: lone high surrogate", gbk) << QString(u"ab\xd800", 3) << QByteArray() << qsizetype(2);
-    row("gbk: lone low surrogate", gbk) << QString(u"\xdc00z", 2) << QByteArray() << qsizetype(0);
+    row("gbk: lone high surrogate", gbk) << QStringView(u"ab\xd800", 3).toString() << QByteArray() << qsizetype(2);
+    row("gbk: lone low surrogate", gbk) << QStringView(u"\xdc00z", 2).toString() << QByteArray() << qsizetype(0);
 
     const Encoding utf8 = Encoding::Utf8;
     row("utf-8: chinese and emoji", utf8) << QStringLiteral("中文😀")
                                           << QByteArray("\xe4\xb8\xad\xe6\x96\x87\xf0\x9f\x98\x80")
                                           << qsizetype(-1);
-    row("utf-8: lone low surrogate", utf8) << QString(u"ab\xdc00", 3) << QByteArray() << qsizetype(2);
+    row("utf-8: lone low surrogate", utf8) << QStringView(u"ab\xdc00", 3).toString() << QByteArray() << qsizetype(2);
 }
 
 void WindowsCodecTest::encode()
@@ -159,7 +159,8 @@ void WindowsCodecTest::gbkRoundTripOfEveryDoubleByte()
         for (int trail = 0x40; trail <= 0xfe; ++trail) {
             if (trail == 0x7f)
                 continue;
-            const QByteArray pair{char(lead), char(trail)};
+            QByteArray pair;
+            pair.append(char(lead)).append(char(trail));
             const DecodeResult decoded = codec.decode(Encoding::Gbk, pair);
             if (!decoded.ok) {
                 QCOMPARE(decoded.errorOffset, qsizetype(0));
