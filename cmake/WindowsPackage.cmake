@@ -34,7 +34,7 @@ endforeach()
 add_custom_target(windows-deploy
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-deploy ${TESSAVEL_DEPLOY_DIR}
             ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}
-            "${TESSAVEL_WINDOWS_PLUGINS}" ${_programs}
+            "${TESSAVEL_WINDOWS_PLUGINS}" ${PROJECT_SOURCE_DIR}/LICENSE ${_programs}
     DEPENDS ${TESSAVEL_WINDOWS_PROGRAMS}
     COMMENT "Collecting the programs, their DLLs and plugins in ${TESSAVEL_DEPLOY_DIR}"
     VERBATIM)

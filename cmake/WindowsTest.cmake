@@ -27,11 +27,19 @@ endforeach()
 list(REMOVE_DUPLICATES _wine_dll_path)
 string(REPLACE ";" ":" TESSAVEL_WINE_DLL_PATH "${_wine_dll_path}")
 
-# Qt's offscreen platform on Windows reads font files from one folder; the
-# host's CJK fonts give the Chinese texts their glyphs.
-find_path(TESSAVEL_CJK_FONT_DIR NAMES NotoSansCJK-Regular.ttc uming.ttc
-          PATHS /usr/share/fonts/opentype/noto /usr/share/fonts/truetype/arphic
-          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+# Qt's offscreen platform on Windows reads font files from one folder, not
+# from the system: a folder of links to the host's CJK fonts, the same
+# faces the Linux tests see, gives the Chinese texts their glyphs.
+set(TESSAVEL_WINE_FONT_DIR ${PROJECT_BINARY_DIR}/wine-fonts)
+file(MAKE_DIRECTORY ${TESSAVEL_WINE_FONT_DIR})
+foreach(font truetype/arphic/uming.ttc
+             opentype/noto/NotoSansCJK-Regular.ttc opentype/noto/NotoSansCJK-Bold.ttc
+             opentype/noto/NotoSerifCJK-Regular.ttc opentype/noto/NotoSerifCJK-Bold.ttc)
+    if(EXISTS /usr/share/fonts/${font})
+        get_filename_component(_font_name ${font} NAME)
+        file(CREATE_LINK /usr/share/fonts/${font} ${TESSAVEL_WINE_FONT_DIR}/${_font_name} SYMBOLIC)
+    endif()
+endforeach()
 
 set(TESSAVEL_WINE_ENVIRONMENT
     "WINEPREFIX=${TESSAVEL_WINE_PREFIX}"
@@ -58,5 +66,5 @@ function(tessavel_add_wine_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS offscreen
         FIXTURES_REQUIRED wine_prefix
-        ENVIRONMENT "${TESSAVEL_WINE_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1;QT_FORCE_STDERR_LOGGING=1;QT_QPA_FONTDIR=${TESSAVEL_CJK_FONT_DIR}")
+        ENVIRONMENT "${TESSAVEL_WINE_ENVIRONMENT};QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1;QT_FORCE_STDERR_LOGGING=1;QT_QPA_FONTDIR=${TESSAVEL_WINE_FONT_DIR}")
 endfunction()

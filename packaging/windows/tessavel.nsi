@@ -35,6 +35,7 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductName" "${APP_NAME}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "FileDescription" "${APP_NAME} ${VERSION} Setup"
 VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "CompanyName" "Ombrecht"
+VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "LegalCopyright" "Copyright 2026 Ombrecht, GPL-3.0+"
 
 Function .onInit
     ; The program is 64-bit only; its files and registry entries belong in

@@ -4,7 +4,7 @@
 // fragment count, and fails here.
 
 #include "globalcontenttags_decls.h"
-#include "textencoding.h"
+#include "gbkbytes.h"
 
 #include <QSet>
 #include <QTest>
@@ -127,7 +127,7 @@ void GlobalContentTagsData::snippetMeasures()
     QCOMPARE(qsizetype(decl->click.snippet.size()), qsizetype(fragments));
     const QString text = joinedSnippet(decl->click.snippet);
     QCOMPARE(text.count(u"\r\n"), qsizetype(crlfPairs));
-    QCOMPARE(encodeGb18030(text).size(), qsizetype(gbkBytes));
+    QCOMPARE(testing::gbkBytes(text).size(), qsizetype(gbkBytes));
 }
 
 void GlobalContentTagsData::everySnippetButtonIsMeasured()

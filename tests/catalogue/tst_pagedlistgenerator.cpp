@@ -3,7 +3,7 @@
 
 #include "awkwardtexts.h"
 #include "pagedlistgenerator.h"
-#include "textencoding.h"
+#include "gbkbytes.h"
 #include "textjoin.h"
 
 #include <QTest>
@@ -59,7 +59,7 @@ private slots:
         const QString whole = fragments.join(QString());
         QCOMPARE(whole.count(u"\r\n"), 6);
         QVERIFY(whole.endsWith(u"{/pc}"));
-        QCOMPARE(encodeGb18030(whole).size(), 294);
+        QCOMPARE(testing::gbkBytes(whole).size(), 294);
     }
 
     void emptyBoxesLeaveTheirPlacesEmpty()
@@ -95,7 +95,7 @@ private slots:
         const QString whole = catalogue::generatePagedList(u"二十", u"五").join(QString());
         // 294 bytes of the worked example, less "20" and "5", plus two
         // bytes per Chinese character.
-        QCOMPARE(encodeGb18030(whole).size(), 294 - 3 + 3 * 2);
+        QCOMPARE(testing::gbkBytes(whole).size(), 294 - 3 + 3 * 2);
     }
 };
 

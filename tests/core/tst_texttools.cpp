@@ -79,6 +79,10 @@ void TextToolsTest::gb18030()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    // The Windows build's Qt has no GB18030 codec, and its clipboard no
+    // 8-bit flavour to check.
+    if (!Gb18030Encoder().isAvailable())
+        QSKIP("no GB18030 codec in this Qt");
     QCOMPARE(encodeGb18030(text), bytes);
 }
 

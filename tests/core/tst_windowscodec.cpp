@@ -14,6 +14,8 @@
 
 using namespace tessavel;
 
+Q_DECLARE_METATYPE(tessavel::Encoding)
+
 namespace {
 
 // Wine answers to a function of its own in ntdll; Windows has none.
@@ -37,82 +39,110 @@ class WindowsCodecTest : public QObject
     Q_OBJECT
 
 private slots:
-    void gbkDecode_data();
-    void gbkDecode();
-    void gbkEncode_data();
-    void gbkEncode();
+    void decode_data();
+    void decode();
+    void encode_data();
+    void encode();
     void gbkRoundTripOfEveryDoubleByte();
-    void utf8Decode_data();
-    void utf8Decode();
-    void utf8Encode();
     void missingCodePage();
     void gb18030OnThisSystem();
 };
 
-void WindowsCodecTest::gbkDecode_data()
+void WindowsCodecTest::decode_data()
 {
+    QTest::addColumn<Encoding>("encoding");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qsizetype>("errorOffset");
 
-    QTest::newRow("empty") << QByteArray() << QString() << qsizetype(-1);
-    QTest::newRow("ascii") << bytesOf("{pc:content}\r\n") << QStringLiteral("{pc:content}\r\n")
+    const auto row = [](const char *name, Encoding encoding) -> QTestData & {
+        return QTest::newRow(name) << encoding;
+    };
+    const Encoding gbk = Encoding::Gbk;
+    row("gbk: empty", gbk) << QByteArray() << QString() << qsizetype(-1);
+    row("gbk: ascii", gbk) << bytesOf("{pc:content}\r\n") << QStringLiteral("{pc:content}\r\n")
                            << qsizetype(-1);
-    QTest::newRow("chinese") << bytesOf("\xd6\xd0\xce\xc4") << QStringLiteral("中文") << qsizetype(-1);
-    QTest::newRow("nul kept") << bytesOf("a\0b") << QString(u"a\0b", 3) << qsizetype(-1);
+    row("gbk: chinese", gbk) << bytesOf("\xd6\xd0\xce\xc4") << QStringLiteral("中文") << qsizetype(-1);
+    row("gbk: nul kept", gbk) << bytesOf("a\0b") << QStringView(u"a\0b", 3).toString() << qsizetype(-1);
     // 936 gives the single byte 0x80 the euro sign.
-    QTest::newRow("euro") << bytesOf("\x80") << QStringLiteral("€") << qsizetype(-1);
-    QTest::newRow("lead byte cut off at the end")
-        << bytesOf("ab\xd6\xd0\xce") << QString() << qsizetype(4);
-    QTest::newRow("lead byte before a space") << bytesOf("\xd6\xd0\x81 x") << QString() << qsizetype(2);
-    QTest::newRow("0xff is no lead byte") << bytesOf("\xd6\xd0\xff\x41") << QString() << qsizetype(2);
-    QTest::newRow("first bad byte wins")
-        << bytesOf("x\xff\xd6\xd0\xff") << QString() << qsizetype(1);
+    row("gbk: euro", gbk) << bytesOf("\x80") << QStringLiteral("€") << qsizetype(-1);
+    row("gbk: lead byte cut off at the end", gbk) << bytesOf("ab\xd6\xd0\xce") << QString() << qsizetype(4);
+    row("gbk: lead byte before a space", gbk) << bytesOf("\xd6\xd0\x81 x") << QString() << qsizetype(2);
+    row("gbk: 0xff is no lead byte", gbk) << bytesOf("\xd6\xd0\xff\x41") << QString() << qsizetype(2);
+    row("gbk: first bad byte wins", gbk) << bytesOf("x\xff\xd6\xd0\xff") << QString() << qsizetype(1);
+
+    const Encoding utf8 = Encoding::Utf8;
+    row("utf-8: chinese", utf8) << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QStringLiteral("中文")
+                                << qsizetype(-1);
+    row("utf-8: four bytes", utf8) << QByteArray("a\xf0\x9f\x98\x80") << QStringLiteral("a😀")
+                                   << qsizetype(-1);
+    // Kept, so that the bytes written back are the bytes read.
+    row("utf-8: byte order mark", utf8) << QByteArray("\xef\xbb\xbfx") << QStringLiteral("\ufeffx")
+                                        << qsizetype(-1);
+    row("utf-8: gbk bytes", utf8) << QByteArray("ab\xd6\xd0\xce\xc4") << QString() << qsizetype(2);
+    row("utf-8: overlong slash", utf8) << QByteArray("a\xc0\xaf") << QString() << qsizetype(1);
+    row("utf-8: overlong three bytes", utf8) << QByteArray("\xe0\x80\xaf") << QString() << qsizetype(0);
+    row("utf-8: encoded surrogate", utf8) << QByteArray("xy\xed\xa0\x80") << QString() << qsizetype(2);
+    row("utf-8: beyond U+10FFFF", utf8) << QByteArray("\xf4\x90\x80\x80") << QString() << qsizetype(0);
+    row("utf-8: cut off at the end", utf8) << QByteArray("ok\xe4\xb8") << QString() << qsizetype(2);
+    row("utf-8: stray continuation", utf8) << QByteArray("\xe4\xb8\xad\x80") << QString() << qsizetype(3);
 }
 
-void WindowsCodecTest::gbkDecode()
+// A strict decode, and where it succeeds the way back to the same bytes.
+void WindowsCodecTest::decode()
 {
+    QFETCH(Encoding, encoding);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(qsizetype, errorOffset);
 
-    const DecodeResult result = systemCodec().decode(Encoding::Gbk, bytes);
+    const DecodeResult result = systemCodec().decode(encoding, bytes);
     QCOMPARE(result.ok, errorOffset < 0);
     QCOMPARE(result.errorOffset, errorOffset);
+    QCOMPARE(result.text, text);
     if (result.ok)
-        QCOMPARE(result.text, text);
-    else
-        QVERIFY(result.text.isEmpty());
+        QCOMPARE(systemCodec().encode(encoding, result.text).bytes, bytes);
 }
 
-void WindowsCodecTest::gbkEncode_data()
+void WindowsCodecTest::encode_data()
 {
+    QTest::addColumn<Encoding>("encoding");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qsizetype>("unmappableIndex");
 
-    QTest::newRow("empty") << QString() << QByteArray() << qsizetype(-1);
-    QTest::newRow("chinese") << QStringLiteral("中文\r\n") << bytesOf("\xd6\xd0\xce\xc4\r\n")
+    const auto row = [](const char *name, Encoding encoding) -> QTestData & {
+        return QTest::newRow(name) << encoding;
+    };
+    const Encoding gbk = Encoding::Gbk;
+    row("gbk: empty", gbk) << QString() << QByteArray() << qsizetype(-1);
+    row("gbk: chinese", gbk) << QStringLiteral("中文\r\n") << bytesOf("\xd6\xd0\xce\xc4\r\n")
                              << qsizetype(-1);
-    QTest::newRow("euro") << QStringLiteral("€") << bytesOf("\x80") << qsizetype(-1);
+    row("gbk: euro", gbk) << QStringLiteral("€") << bytesOf("\x80") << qsizetype(-1);
     // Best fit would write 'a'; the text would change without a word.
-    QTest::newRow("a umlaut, best fit off") << QStringLiteral("中ä") << QByteArray() << qsizetype(1);
-    QTest::newRow("hangul") << QStringLiteral("ab한") << QByteArray() << qsizetype(2);
-    QTest::newRow("emoji is one character")
-        << QStringLiteral("中文😀x") << QByteArray() << qsizetype(2);
-    QTest::newRow("question mark itself is fine")
-        << QStringLiteral("?") << bytesOf("?") << qsizetype(-1);
-    QTest::newRow("lone high surrogate") << QString(u"ab\xd800", 3) << QByteArray() << qsizetype(2);
-    QTest::newRow("lone low surrogate") << QString(u"\xdc00z", 2) << QByteArray() << qsizetype(0);
+    row("gbk: a umlaut, best fit off", gbk) << QStringLiteral("中ä") << QByteArray() << qsizetype(1);
+    row("gbk: hangul", gbk) << QStringLiteral("ab한") << QByteArray() << qsizetype(2);
+    row("gbk: emoji is one character", gbk) << QStringLiteral("中文😀x") << QByteArray() << qsizetype(2);
+    // The system's default character is '?': one in the text is no loss.
+    row("gbk: question mark itself", gbk) << QStringLiteral("?") << bytesOf("?") << qsizetype(-1);
+    row("gbk: lone high surrogate", gbk) << QStringView(u"ab\xd800", 3).toString() << QByteArray() << qsizetype(2);
+    row("gbk: lone low surrogate", gbk) << QStringView(u"\xdc00z", 2).toString() << QByteArray() << qsizetype(0);
+
+    const Encoding utf8 = Encoding::Utf8;
+    row("utf-8: chinese and emoji", utf8) << QStringLiteral("中文😀")
+                                          << QByteArray("\xe4\xb8\xad\xe6\x96\x87\xf0\x9f\x98\x80")
+                                          << qsizetype(-1);
+    row("utf-8: lone low surrogate", utf8) << QStringView(u"ab\xdc00", 3).toString() << QByteArray() << qsizetype(2);
 }
 
-void WindowsCodecTest::gbkEncode()
+void WindowsCodecTest::encode()
 {
+    QFETCH(Encoding, encoding);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QFETCH(qsizetype, unmappableIndex);
 
-    const EncodeResult result = systemCodec().encode(Encoding::Gbk, text);
+    const EncodeResult result = systemCodec().encode(encoding, text);
     QCOMPARE(result.ok, unmappableIndex < 0);
     QCOMPARE(result.unmappableIndex, unmappableIndex);
     QCOMPARE(result.bytes, bytes);
@@ -129,7 +159,8 @@ void WindowsCodecTest::gbkRoundTripOfEveryDoubleByte()
         for (int trail = 0x40; trail <= 0xfe; ++trail) {
             if (trail == 0x7f)
                 continue;
-            const QByteArray pair{char(lead), char(trail)};
+            QByteArray pair;
+            pair.append(char(lead)).append(char(trail));
             const DecodeResult decoded = codec.decode(Encoding::Gbk, pair);
             if (!decoded.ok) {
                 QCOMPARE(decoded.errorOffset, qsizetype(0));
@@ -152,54 +183,6 @@ void WindowsCodecTest::gbkRoundTripOfEveryDoubleByte()
     const EncodeResult encoded = codec.encode(Encoding::Gbk, allText);
     QVERIFY(encoded.ok);
     QCOMPARE(encoded.bytes, all);
-}
-
-void WindowsCodecTest::utf8Decode_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qsizetype>("errorOffset");
-
-    QTest::newRow("chinese") << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QStringLiteral("中文")
-                             << qsizetype(-1);
-    QTest::newRow("four bytes") << QByteArray("a\xf0\x9f\x98\x80") << QStringLiteral("a😀")
-                                << qsizetype(-1);
-    // Kept, so that the bytes written back are the bytes read.
-    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfx") << QStringLiteral("\ufeffx")
-                                     << qsizetype(-1);
-    QTest::newRow("gbk bytes") << QByteArray("ab\xd6\xd0\xce\xc4") << QString() << qsizetype(2);
-    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << QString() << qsizetype(1);
-    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << QString() << qsizetype(0);
-    QTest::newRow("encoded surrogate") << QByteArray("xy\xed\xa0\x80") << QString() << qsizetype(2);
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString() << qsizetype(0);
-    QTest::newRow("cut off at the end") << QByteArray("ok\xe4\xb8") << QString() << qsizetype(2);
-    QTest::newRow("stray continuation") << QByteArray("\xe4\xb8\xad\x80") << QString() << qsizetype(3);
-}
-
-void WindowsCodecTest::utf8Decode()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(qsizetype, errorOffset);
-
-    const DecodeResult result = systemCodec().decode(Encoding::Utf8, bytes);
-    QCOMPARE(result.ok, errorOffset < 0);
-    QCOMPARE(result.errorOffset, errorOffset);
-    QCOMPARE(result.text, text);
-    if (result.ok)
-        QCOMPARE(systemCodec().encode(Encoding::Utf8, result.text).bytes, bytes);
-}
-
-void WindowsCodecTest::utf8Encode()
-{
-    const EncodeResult good = systemCodec().encode(Encoding::Utf8, QStringLiteral("中文😀"));
-    QVERIFY(good.ok);
-    QCOMPARE(good.bytes, QByteArray("\xe4\xb8\xad\xe6\x96\x87\xf0\x9f\x98\x80"));
-
-    const EncodeResult lone = systemCodec().encode(Encoding::Utf8, QString(u"ab\xdc00", 3));
-    QVERIFY(!lone.ok);
-    QCOMPARE(lone.unmappableIndex, qsizetype(2));
-    QVERIFY(lone.bytes.isEmpty());
 }
 
 // A code page no system has stands for GB18030: the encoding is unavailable

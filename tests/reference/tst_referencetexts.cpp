@@ -4,7 +4,7 @@
 
 #include "gettagexamples.h"
 #include "parametertexts.h"
-#include "textencoding.h"
+#include "gbkbytes.h"
 #include "textjoin.h"
 
 #include <QTest>
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, bytes);
 
-        const QByteArray gbk = encodeGb18030(text);
+        const QByteArray gbk = testing::gbkBytes(text);
         QCOMPARE(gbk.size(), bytes);
         // Every character is in GBK: ASCII takes one byte, all else two,
         // none of GB18030's four-byte forms.
@@ -132,7 +132,7 @@ private slots:
 
         QCOMPARE(text.count(character), count);
         if (character.unicode() >= 0x80)
-            QCOMPARE(encodeGb18030(QStringView(&character, 1)).size(), 2);
+            QCOMPARE(testing::gbkBytes(QStringView(&character, 1)).size(), 2);
     }
 
     // Lines whose exact start matters when the user copies them out.

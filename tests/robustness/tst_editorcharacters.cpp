@@ -81,6 +81,10 @@ void EditorCharactersTest::eightBitFlavourHasOneCharacterForEach()
 {
     QFETCH(QString, text);
     QFETCH(QString, decoded);
+    // The Windows build's Qt has no GB18030 codec, and its clipboard no
+    // 8-bit flavour to check.
+    if (!Gb18030Encoder().isAvailable())
+        QSKIP("no GB18030 codec in this Qt");
 
     QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
     QVERIFY(decoder.isValid());

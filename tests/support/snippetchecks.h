@@ -5,7 +5,7 @@
 
 #include "formdecl.h"
 #include "snippet.h"
-#include "textencoding.h"
+#include "gbkbytes.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,7 +62,7 @@ inline void verifyTagButtonSnippet(std::span<const ControlDecl> controls, const 
     }
     const QString text = joinedSnippet(decl->click.snippet);
     QCOMPARE(text.count(u"\r\n"), qsizetype(lineBreaks));
-    QCOMPARE(encodeGb18030(text).size(), qsizetype(gbkBytes));
+    QCOMPARE(testing::gbkBytes(text).size(), qsizetype(gbkBytes));
 }
 
 } // namespace tessavel::testing
