@@ -57,6 +57,14 @@ bool mayBeUtf8(QByteArrayView bytes)
     return true;
 }
 
+// GB18030 holds all of GBK. Where the system lacks it (Wine has no code
+// page 54936) GBK alone reads the two-byte files, and a four-byte sequence
+// fails there as it should, rather than being guessed at.
+Encoding gbReading(const Codec &codec)
+{
+    return codec.isAvailable(Encoding::Gb18030) ? Encoding::Gb18030 : Encoding::Gbk;
+}
+
 // The same for GB18030's two- and four-byte shapes.
 bool mayBeGb18030(QByteArrayView bytes)
 {
@@ -123,7 +131,7 @@ qsizetype firstMixedRun(QByteArrayView bytes, const Codec &codec, bool *utf8Rare
                 ++utf8Count;
                 if (firstUtf8 < 0)
                     firstUtf8 = firstWide;
-            } else if (codec.decode(Encoding::Gb18030, piece).ok) {
+            } else if (codec.decode(gbReading(codec), piece).ok) {
                 ++gbkCount;
                 if (firstGbk < 0)
                     firstGbk = firstWide;
@@ -147,7 +155,7 @@ DetectedText notText(QByteArrayView bytes, const Codec &codec, DecodeResult utf8
     if (mixedAt >= 0) {
         detected.kind = SourceKind::Mixed;
         detected.reason = DetectionReason::MixedRuns;
-        detected.problemAt = positionOfByte(bytes, mixedAt, utf8Rarer ? Encoding::Gb18030 : Encoding::Utf8);
+        detected.problemAt = positionOfByte(bytes, mixedAt, utf8Rarer ? gbReading(codec) : Encoding::Utf8);
         detected.problem = utf8Rarer ? QStringLiteral("混有 UTF-8 文字（GBK 文件中）")
                                      : QStringLiteral("混有 GBK 文字（UTF-8 文件中）");
         return detected;
@@ -161,7 +169,7 @@ DetectedText notText(QByteArrayView bytes, const Codec &codec, DecodeResult utf8
     const qsizetype offset = gbFurther ? gb.errorOffset : utf8.errorOffset;
     detected.kind = SourceKind::Invalid;
     detected.reason = DetectionReason::InvalidBytes;
-    detected.problemAt = positionOfByte(bytes, offset, gbFurther ? Encoding::Gb18030 : Encoding::Utf8);
+    detected.problemAt = positionOfByte(bytes, offset, gbFurther ? gbReading(codec) : Encoding::Utf8);
     QString shown;
     for (qsizetype k = offset; k < std::min(bytes.size(), offset + 4); ++k)
         shown += QStringLiteral("%1 ").arg(static_cast<unsigned char>(bytes[k]), 2, 16, QLatin1Char('0')).toUpper();
@@ -223,12 +231,12 @@ DetectedText detectText(QByteArrayView bytes, const Codec &codec)
     if (mayBeUtf8(bytes))
         utf8 = codec.decode(Encoding::Utf8, bytes);
     if (mayBeGb18030(bytes))
-        gb = codec.decode(Encoding::Gb18030, bytes);
+        gb = codec.decode(gbReading(codec), bytes);
     if (!utf8.ok && !gb.ok) {
         if (utf8.errorOffset < 0)
             utf8 = codec.decode(Encoding::Utf8, bytes);
         if (gb.errorOffset < 0)
-            gb = codec.decode(Encoding::Gb18030, bytes);
+            gb = codec.decode(gbReading(codec), bytes);
     }
     if (utf8.ok) {
         detected.kind = SourceKind::Utf8;
@@ -277,7 +285,7 @@ DetectedText decodeAs(QByteArrayView bytes, Encoding source, const Codec &codec)
 
 void settleAmbiguityAsGbk(DetectedText &detected, QByteArrayView bytes, const Codec &codec)
 {
-    DecodeResult gb = codec.decode(Encoding::Gb18030, bytes);
+    DecodeResult gb = codec.decode(gbReading(codec), bytes);
     detected.ambiguous = false;
     detected.kind = hasFourByteSequence(bytes) ? SourceKind::Gb18030 : SourceKind::Gbk;
     detected.text = std::move(gb.text);

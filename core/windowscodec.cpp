@@ -129,6 +129,12 @@ bool systemDecode(UINT codePage, const char *bytes, int size, QString *text)
     if (written <= 0)
         return false;
     text->resize(written);
+    // The user-defined areas of GBK decode to private-use characters, and
+    // no template means them: as on Linux, such bytes do not count as text.
+    for (const QChar c : std::as_const(*text)) {
+        if (c.unicode() == 0xFFFD || (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF))
+            return false;
+    }
     return true;
 }
 

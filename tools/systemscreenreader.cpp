@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -97,7 +98,13 @@ void SystemScreenReader::pickColour(PickDone done)
 {
     // The portal's colour picker covers the whole screen; it needs no
     // window to stand over.
+#ifdef TESSAVEL_HAVE_PORTAL
     m_portal.pick(QString(), std::move(done));
+#else
+    // No portal on this system (Windows, where the screen can always be
+    // read and the pick is never offered); answered later all the same.
+    QTimer::singleShot(0, [done = std::move(done)] { done({ColourPick::Outcome::NoPortal}); });
+#endif
 }
 
 } // namespace tessavel::tools

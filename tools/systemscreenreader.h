@@ -1,7 +1,10 @@
 #pragma once
 
-#include "portalcolourpick.h"
 #include "screenreader.h"
+
+#ifdef TESSAVEL_HAVE_PORTAL
+#include "portalcolourpick.h"
+#endif
 
 #include <optional>
 
@@ -20,7 +23,9 @@ public:
 
 private:
     std::optional<bool> m_readable;
+#ifdef TESSAVEL_HAVE_PORTAL
     PortalColourPick m_portal;
+#endif
 };
 
 } // namespace tessavel::tools

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -166,7 +164,8 @@ void ConvertCliTest::killedMidRunThenUndone()
         manifest = m_dir->filePath(backups.first() + u"/manifest.jsonl"_s);
         return fixture::read(manifest).count('\n') > 200;
     }(), 60000);
-    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    // SIGKILL on Linux, TerminateProcess on Windows: no chance to tidy up.
+    process.kill();
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     const qsizetype recorded = fixture::read(manifest).count('\n') - 1;
