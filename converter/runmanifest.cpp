@@ -123,13 +123,17 @@ bool RunManifest::create(const QString &root, const QString &targetName, const Q
                        {u"root"_s, rootInfo.absoluteFilePath()},
                        {u"target"_s, targetName},
                        {u"started"_s, when.toString(Qt::ISODate)}};
-    const qint64 ticket = appendLine(QJsonDocument(header).toJson(QJsonDocument::Compact), error);
+    const qint64 ticket = appendLine(QJsonDocument(header).toJson(QJsonDocument::Compact), {}, error);
     return ticket != 0 && durable(ticket, error);
 }
 
-qint64 RunManifest::appendLine(const QByteArray &line, QString *error)
+qint64 RunManifest::appendLine(const QByteArray &line, const QString &backupFolder, QString *error)
 {
     QMutexLocker lock(&m_mutex);
+    // Under the same lock as the ticket: a sync that takes this folder is
+    // one that started after the backup's name was made.
+    if (!backupFolder.isEmpty())
+        m_unsyncedFolders.insert(backupFolder);
     if (m_manifest.write(line + '\n') != line.size() + 1 || !m_manifest.flush()) {
         *error = u"无法写入转换记录：%1"_s.arg(m_manifest.errorString());
         return 0;
@@ -175,10 +179,8 @@ bool RunManifest::durable(qint64 ticket, QString *error)
 bool RunManifest::makeFolderFor(const QString &backup)
 {
     const QString folder = QFileInfo(backup).absolutePath();
-    if (m_madeFolders.contains(folder)) {
-        m_unsyncedFolders.insert(folder);
+    if (m_madeFolders.contains(folder))
         return true;
-    }
     // Each folder made, and the one that holds it, gets a new name.
     QStringList made;
     for (QString f = folder; !m_madeFolders.contains(f) && f.size() > m_folder.size(); f = QFileInfo(f).absolutePath())
@@ -223,7 +225,7 @@ qint64 RunManifest::record(const Entry &entry, const QString &originalPath, QByt
                      {u"old"_s, QString::fromLatin1(entry.oldHash)},
                      {u"new"_s, QString::fromLatin1(entry.newHash)},
                      {u"mode"_s, static_cast<qint64>(entry.mode)}};
-    return appendLine(QJsonDocument(line).toJson(QJsonDocument::Compact), error);
+    return appendLine(QJsonDocument(line).toJson(QJsonDocument::Compact), QFileInfo(backup).absolutePath(), error);
 }
 
 std::optional<RunManifest::Contents> RunManifest::read(const QString &manifestPath, QString *error)

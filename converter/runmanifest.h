@@ -67,7 +67,7 @@ public:
     static QString backupPathOf(const QString &folder, const QString &relativePath);
 
 private:
-    qint64 appendLine(const QByteArray &line, QString *error);
+    qint64 appendLine(const QByteArray &line, const QString &backupFolder, QString *error);
     bool makeFolderFor(const QString &backup);
 
     QString m_folder;
