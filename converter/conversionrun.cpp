@@ -4,6 +4,7 @@
 #include "workerpool.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QFileInfo>
@@ -19,10 +20,10 @@ namespace {
 
 using Qt::StringLiterals::operator""_s;
 
-// Each file is synced twice (its backup, then itself) and the manifest
-// once: a run waits on the disk far more than it computes. This many
-// threads keep the syncs overlapping while holding no more than this many
-// files in memory.
+// Each file is synced (the new bytes) and shares a sync of the manifest
+// with the files recorded beside it: a run still waits on the disk more
+// than it computes. This many threads keep the syncs overlapping and
+// shared while holding no more than this many files in memory.
 constexpr int kWritingThreads = 8;
 
 bool readWhole(const QString &path, QByteArray *bytes, QString *error)
@@ -72,6 +73,35 @@ void removeInterruptedTemporaries(const QString &path)
     for (const QString &name : candidates) {
         if (temporary.match(name).hasMatch())
             QFile::remove(info.dir().filePath(name));
+    }
+}
+
+bool sameInode(const QString &a, const QString &b)
+{
+#ifndef Q_OS_WIN
+    struct stat sa{};
+    struct stat sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    return false;   // backups are copies there
+#endif
+}
+
+// A run stopped between linking a file's backup and replacing the file
+// leaves the file with two names (its manifest line may not even have been
+// written): the backup's name goes, or the file would be refused as
+// hard-linked from now on. It holds nothing the tree's file does not.
+void releaseUnusedBackups(const QString &folder, const QString &root)
+{
+    const QString files = RunManifest::backupPathOf(folder, {});
+    QDirIterator it(files, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString backup = it.next();
+        if (sameInode(backup, root + u'/' + backup.mid(files.size())))
+            QFile::remove(backup);
     }
 }
 
@@ -177,10 +207,17 @@ RunReport runPlan(const Plan &plan, ProgressMonitor *monitor)
                 const RunManifest::Entry record{entry.file.relativePath, RunManifest::hashOf(bytes),
                                                 RunManifest::hashOf(verdict.output),
                                                 mode};
-                if (!manifest.record(record, bytes, &error) || !replaceFile(entry.file.absolutePath, verdict.output, record.mode, &error))
+                const qint64 ticket = manifest.record(record, entry.file.absolutePath, bytes, &error);
+                if (ticket == 0 || !manifest.durable(ticket, &error)) {
                     outcome = {entry.file.relativePath, FileOutcome::Failed, error};
-                else
+                } else if (!replaceFile(entry.file.absolutePath, verdict.output, record.mode, &error)) {
+                    // Still the old bytes, so nothing to undo; a linked
+                    // backup would leave it with two names.
+                    manifest.forget(entry.file.relativePath);
+                    outcome = {entry.file.relativePath, FileOutcome::Failed, error};
+                } else {
                     outcome = {entry.file.relativePath, FileOutcome::Converted, {}};
+                }
             }
         }
         if (monitor) {
@@ -244,6 +281,7 @@ RunReport undoRun(const QString &manifestPath, ProgressMonitor *monitor)
         }
         outcome.result = FileOutcome::Restored;
     }, nullptr, kWritingThreads);
+    releaseUnusedBackups(contents->folder, contents->root);
     return report;
 }
 

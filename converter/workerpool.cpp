@@ -14,10 +14,11 @@ namespace tessavel::converter {
 void lowerThisThreadsPriority()
 {
 #ifdef Q_OS_LINUX
-    // Below the thread that shows the progress: a window waiting for the
-    // processor is a window that does not answer.
-    static const int base = ::getpriority(PRIO_PROCESS, 0);
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), std::min(base + 5, 19));
+    // Far below the thread that shows the progress: a window waiting for
+    // the processor is a window that does not answer, and eight writing
+    // threads only a little below it still outweigh it together. The
+    // threads this one starts inherit the value.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
 #endif
 }
 
@@ -37,10 +38,7 @@ void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, c
         threads = std::clamp(QThread::idealThreadCount(), 1, 4);
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads && t < count; ++t) {
-        helpers.emplace_back([&] {
-            lowerThisThreadsPriority();
-            work();
-        });
+        helpers.emplace_back(work);
     }
     work();
     for (std::thread &helper : helpers)

@@ -16,7 +16,9 @@ namespace tessavel::converter {
 void runInParallel(qsizetype count, const std::function<void(qsizetype)> &job, const std::atomic<bool> *cancel,
                    int threads = 0);
 
-// Lets every other thread of the program (the window's above all) go first.
+// Lets every other thread of the program (the window's above all) go
+// first; for the thread that starts a run from the window. The command
+// line keeps its threads at its own priority.
 void lowerThisThreadsPriority();
 
 } // namespace tessavel::converter

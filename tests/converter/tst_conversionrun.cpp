@@ -105,6 +105,9 @@ void ConversionRunTest::runThenUndoByteForByte()
     QVERIFY(report.backupFolder.startsWith(outer.filePath(u"default-编码转换备份-"_s)));
     QVERIFY(QFileInfo::exists(report.manifestPath));
     QCOMPARE(fixture::read(report.backupFolder + u"/files/content/show.html"_s), before[root + u"/content/show.html"_s]);
+    // The backup keeps the original's bytes by a name of its own, which
+    // must not leave the converted file looking hard-linked to a new plan.
+    QCOMPARE(planFor(root, Encoding::Gbk).count(Action::Blocked), 0);
 
     const RunReport undone = undoRun(report.manifestPath);
     QVERIFY(undone.clean());

@@ -195,6 +195,16 @@ void ConvertCliTest::killedMidRunThenUndone()
     const Outcome undone = convert({u"--undo"_s, manifest});
     QVERIFY2(undone.status == 0, undone.err.constData());
     QCOMPARE(snapshot(m_root), before);
+    // A file killed between its backup and its replacement shared its inode
+    // with the backup; after undo nothing is left hard-linked, so the tree
+    // can be planned again as a whole.
+    const Outcome again = convert({u"--to"_s, u"utf-8"_s, u"--dry-run"_s, m_root});
+    QByteArrayList refused;
+    for (const QByteArray &line : again.out.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith(u"转换\t"_s.toUtf8()))
+            refused.append(line);
+    }
+    QVERIFY2(again.status == 0, refused.join('\n').constData());
 }
 
 QTEST_GUILESS_MAIN(ConvertCliTest)
