@@ -17,9 +17,11 @@
 # In the Windows build the tests run under Wine (cmake/WindowsTest.cmake);
 # tests that look at a display server themselves are not built there.
 function(tessavel_add_test name)
-    cmake_parse_arguments(ARG "XSERVER;OPENBOX;XFWM4;WESTON;XWAYLAND;SESSION_BUS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XSERVER;OPENBOX;XFWM4;WESTON;XWAYLAND;SESSION_BUS" "NOT_UNDER_WINE" "SOURCES;LIBS" ${ARGN})
     if(WIN32)
-        if(NOT (ARG_XSERVER OR ARG_OPENBOX OR ARG_XFWM4 OR ARG_WESTON OR ARG_XWAYLAND))
+        # NOT_UNDER_WINE "why": a test that does not yet run under Wine,
+        # with the reason at the call.
+        if(NOT (ARG_XSERVER OR ARG_OPENBOX OR ARG_XFWM4 OR ARG_WESTON OR ARG_XWAYLAND OR ARG_NOT_UNDER_WINE))
             tessavel_add_wine_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
         endif()
         return()

@@ -33,8 +33,17 @@ TextPosition positionOfByte(QByteArrayView bytes, qsizetype offset, Encoding enc
     const QByteArrayView before = bytes.first(offset);
     const qsizetype lineStart = before.lastIndexOf('\n') + 1;
     const char *name = encoding == Encoding::Utf8 ? "UTF-8" : encoding == Encoding::Gbk ? "GBK" : "GB18030";
+    const QByteArrayView line = before.sliced(lineStart);
     QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString lineText = decoder.decode(before.sliced(lineStart));
+    QString lineText;
+    if (decoder.isValid()) {
+        lineText = decoder.decode(line);
+    } else {
+        // The Windows build's Qt has no GB codecs; the system's code page
+        // reads the line there, and bytes it cannot read count one each.
+        const DecodeResult decoded = systemCodec().decode(encoding, line);
+        lineText = decoded.ok ? decoded.text : QString::fromLatin1(line);
+    }
     return {before.count('\n') + 1, codePoints(lineText) + 1};
 }
 

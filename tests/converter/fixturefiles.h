@@ -7,19 +7,34 @@
 #include <QString>
 #include <QStringEncoder>
 
+#ifdef Q_OS_WIN
+#include "codec.h"
+#endif
+
 // Bytes of fixture files, made by the tests from text.
 namespace fixture {
 
+// On Linux through Qt's own converters, apart from the engine's; the
+// Windows build's Qt has none for these encodings, and the system's code
+// pages make the bytes there (empty where the system lacks the encoding).
 inline QByteArray gbk(const QString &text)
 {
+#ifdef Q_OS_WIN
+    return tessavel::systemCodec().encode(tessavel::Encoding::Gbk, text).bytes;
+#else
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     return encoder.encode(text);
+#endif
 }
 
 inline QByteArray gb18030(const QString &text)
 {
+#ifdef Q_OS_WIN
+    return tessavel::systemCodec().encode(tessavel::Encoding::Gb18030, text).bytes;
+#else
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
     return encoder.encode(text);
+#endif
 }
 
 inline QByteArray utf8(const QString &text)

@@ -147,6 +147,8 @@ void FileConversionTest::fileFate()
     QFETCH(QString, problem);
     QFETCH(int, line);
     QFETCH(int, column);
+    if ((choices & Gb18030Instead) && !systemCodec().isAvailable(Encoding::Gb18030))
+        QSKIP("this system lacks GB18030 (Wine has no code page 54936)");
 
     ConversionSettings settings;
     settings.target = target;

@@ -22,8 +22,13 @@ private slots:
 
 void QtCodecTest::everyEncodingIsThere()
 {
-    for (Encoding e : {Encoding::Utf8, Encoding::Gbk, Encoding::Gb18030})
+    for (Encoding e : {Encoding::Utf8, Encoding::Gbk})
         QVERIFY(systemCodec().isAvailable(e));
+#ifdef Q_OS_WIN
+    if (!systemCodec().isAvailable(Encoding::Gb18030))
+        QSKIP("this system has no GB18030 code page (Wine has no 54936); the converter says so");
+#endif
+    QVERIFY(systemCodec().isAvailable(Encoding::Gb18030));
 }
 
 void QtCodecTest::decodeFindsTheFirstBadByte_data()
@@ -48,6 +53,8 @@ void QtCodecTest::decodeFindsTheFirstBadByte_data()
 void QtCodecTest::decodeFindsTheFirstBadByte()
 {
     QFETCH(Encoding, encoding);
+    if (!systemCodec().isAvailable(encoding))
+        QSKIP("this system lacks the encoding (Wine has no GB18030 code page)");
     QFETCH(QByteArray, bytes);
     QFETCH(qsizetype, errorOffset);
     QFETCH(QString, text);
@@ -77,6 +84,8 @@ void QtCodecTest::encodeFindsTheFirstMissingCharacter_data()
 void QtCodecTest::encodeFindsTheFirstMissingCharacter()
 {
     QFETCH(Encoding, encoding);
+    if (!systemCodec().isAvailable(encoding))
+        QSKIP("this system lacks the encoding (Wine has no GB18030 code page)");
     QFETCH(QString, text);
     QFETCH(qsizetype, unmappableIndex);
     const EncodeResult result = systemCodec().encode(encoding, text);
