@@ -1,6 +1,7 @@
 #include "converterpanel.h"
 
 #include "conversionwindow.h"
+#include "targetchoice.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -47,11 +48,7 @@ ConverterPanel::ConverterPanel(UrlOpener &urls, QWidget *parent)
 
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(u"转换为"_s));
-    m_target = new QComboBox;
-    m_target->setObjectName(u"目标编码"_s);
-    m_target->addItem(u"UTF-8（无 BOM）"_s, int(Encoding::Utf8));
-    m_target->addItem(u"GBK"_s, int(Encoding::Gbk));
-    m_target->addItem(u"GB18030"_s, int(Encoding::Gb18030));
+    m_target = converter::makeTargetChoice();
     row->addWidget(m_target);
     row->addStretch(1);
     auto *folder = new QPushButton(u"选择文件夹…"_s);

@@ -1,6 +1,7 @@
 #include "conversionwindow.h"
 
 #include "conversionrows.h"
+#include "targetchoice.h"
 #include "urlopener.h"
 #include "workerpool.h"
 
@@ -87,11 +88,7 @@ void ConversionWindow::buildLayout()
 
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(u"转换为"_s));
-    m_target = new QComboBox;
-    m_target->setObjectName(u"目标编码"_s);
-    m_target->addItem(u"UTF-8（无 BOM）"_s, int(Encoding::Utf8));
-    m_target->addItem(u"GBK"_s, int(Encoding::Gbk));
-    m_target->addItem(u"GB18030"_s, int(Encoding::Gb18030));
+    m_target = makeTargetChoice();
     top->addWidget(m_target);
     top->addWidget(new QLabel(u"扩展名"_s));
     m_extensions = new QLineEdit(FileFilter::defaultExtensions().join(u' '));
