@@ -6,6 +6,7 @@
 #include "colourpicker.h"
 #include "fakeportal.h"
 #include "systemscreenreader.h"
+#include "pickerpage.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -110,12 +111,11 @@ void WaylandTest::programStartsStaysUpAndShowsItsWindow()
 void WaylandTest::pickerSaysItCannotReadTheScreen()
 {
     WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
-    fixture.window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
-    fixture.openPage(u"小工具");
-    auto *label = fixture.find<QLabel>(QStringLiteral("标签24"));
-    auto *swatch = fixture.find(QStringLiteral("图片框2"));
-    auto *pick = fixture.find<QAbstractButton>(QStringLiteral("按钮7"));
+    const PickerPage page = showPickerPage(fixture);
+    QVERIFY(page.exposed);
+    auto *label = page.label;
+    auto *swatch = page.swatch;
+    auto *pick = page.pick;
     QVERIFY(label && swatch && pick);
     QTRY_COMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
     QVERIFY(pick->isVisible());
@@ -132,12 +132,11 @@ void WaylandTest::pickThroughThePortal()
     FakePortal portal(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
     QVERIFY(portal.serving());
     WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
-    fixture.window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
-    fixture.openPage(u"小工具");
-    auto *label = fixture.find<QLabel>(QStringLiteral("标签24"));
-    auto *swatch = fixture.find(QStringLiteral("图片框2"));
-    auto *pick = fixture.find<QAbstractButton>(QStringLiteral("按钮7"));
+    const PickerPage page = showPickerPage(fixture);
+    QVERIFY(page.exposed);
+    auto *label = page.label;
+    auto *swatch = page.swatch;
+    auto *pick = page.pick;
     QTRY_COMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
     pick->click();
     QTRY_COMPARE(label->text(), QStringLiteral("当前颜色值：#336699"));

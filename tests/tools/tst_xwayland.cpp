@@ -4,6 +4,7 @@
 
 #include "colourpicker.h"
 #include "systemscreenreader.h"
+#include "pickerpage.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -33,12 +34,11 @@ void XwaylandTest::readerRecognisesXwayland()
 void XwaylandTest::pickerShowsNoColourItDidNotRead()
 {
     WindowFixture fixture(std::make_unique<tools::SystemScreenReader>());
-    fixture.window->showCentred();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
-    fixture.openPage(u"小工具");
-    auto *label = fixture.find<QLabel>(QStringLiteral("标签24"));
-    auto *swatch = fixture.find(QStringLiteral("图片框2"));
-    auto *pick = fixture.find<QAbstractButton>(QStringLiteral("按钮7"));
+    const PickerPage page = showPickerPage(fixture);
+    QVERIFY(page.exposed);
+    auto *label = page.label;
+    auto *swatch = page.swatch;
+    auto *pick = page.pick;
     QVERIFY(label && swatch && pick);
     QTRY_COMPARE(label->text(), tools::ColourPicker::unreadableScreenNotice());
     QTest::qWait(4 * int(tools::ColourPicker::kInterval.count()));
